@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+
+// The constant description of the forty board fields and eleven chains.
+
+inline constexpr int kFieldCount = 40;
+inline constexpr int kChainCount = 11;
+inline constexpr int kLevelCount = 6; // levels 0..5
+inline constexpr int kDisasterCount = 10;
+inline constexpr int kPlayerCount = 4;
+inline constexpr int kNoChain = -1;
+inline constexpr int kNobody = -1;
+inline constexpr int kHome = -1;
+
+// Fields the turn engine treats specially, by board index.
+namespace feld {
+inline constexpr int kStart = 0;
+inline constexpr int kQuestion1 = 2;
+inline constexpr int kMail = 7;
+inline constexpr int kPriceRise = 10;
+inline constexpr int kDiceCasino = 13;
+inline constexpr int kIgnorance = 20;
+inline constexpr int kQuestion2 = 22;
+inline constexpr int kVacation = 30;
+inline constexpr int kNewspaper = 33;
+inline constexpr int kCardCasino = 36;
+} // namespace feld
+
+struct CFeldDaten {
+    int kind;
+    int chain;
+    std::array<int, kLevelCount> prices;
+    // The yields a field plays with: the catalogue's base yields already doubled.
+    std::array<int, kLevelCount> yields;
+};
+
+const CFeldDaten& FieldData(int index);
+const char* FieldPictureFile(int index);
+const char* FieldSoundFile(int index);
+bool IsBusinessKind(int kind);
+
+// Top-left corner of a field in the large (54 px) or small (37 px) layout.
+struct CPunkt {
+    int x;
+    int y;
+};
+CPunkt FieldOrigin(int index, bool largeLayout);
+int FieldSize(bool largeLayout);
+
+bool IsValidPlayer(int player);
+bool IsValidField(int field);
+bool IsValidChain(int chain);
+bool IsValidDisaster(int kind);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+class CZufall;
+
+// What one kind of disaster will do, and when.
+class CKatastrophe {
+public:
+    static constexpr int kInitialLargestAmount = 100000;
+
+    int countdown = 0;
+    int chain = 1;
+    int roundsToSitOut = 0;
+    int amount = 0;
+    bool destroysExpansion = false;
+    std::string name;
+    int kind = 0;
+
+    void Init(int disasterKind, int languageBase);
+    // Draws countdown, chain, sitting out, amount and destruction afresh.
+    void Draw(CZufall& random, int largestAmount);
+};
