@@ -62,6 +62,7 @@ void CSpielleitung::BuyShop(int field) {
         return;
     p.creditLimit += f.prices[0];
     f.owner = p.index;
+    ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
     if (p.computer)
@@ -107,6 +108,7 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
 bool CSpielleitung::BookDeal(const CHandel& deal) {
     if (!IsValidPlayer(deal.proposer) || !IsValidPlayer(deal.partner))
         return true;
+    ++stats.tradesMade;
     for (int shop : deal.offered)
         if (IsValidField(shop) && m_doc.fields[shop].owner == deal.proposer)
             Transfer(shop, deal.proposer, deal.partner);

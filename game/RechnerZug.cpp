@@ -58,6 +58,7 @@ void CSpielleitung::ComputerExpand() {
             continue;
         if (!p.PayForProperty(f.PriceSum(f.level + 1, level)))
             continue;
+        stats.stagesBuilt += level - f.level;
         f.level = level;
         m_ui.InvalidateLevelStrip(field);
     }

@@ -193,6 +193,7 @@ void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
 bool CSpielleitung::GoBankrupt() {
     CSpieler& p = m_doc.Current();
     SoundSlot(EKlang::Bankrupt);
+    ++stats.bankruptcies;
     for (auto& f : m_doc.fields) {
         if (f.owner != p.index)
             continue;
@@ -213,17 +214,21 @@ bool CSpielleitung::GoBankrupt() {
 
     int left = 0;
     int people = 0;
+    int richest = -1;
     for (const auto& q : m_doc.players) {
         if (!q.Active())
             continue;
         ++left;
+        if (richest < 0 || q.wealth > m_doc.players[richest].wealth)
+            richest = q.index;
         if (!q.computer)
             ++people;
     }
     if (left > 1 && people > 0)
         return false;
     lastEnd = ESpielende::LastPlayer;
-    ++gamesEnded;
+    lastWinner = richest;
+    ++stats.gamesEnded;
     NewGame(true);
     return true;
 }
@@ -240,7 +245,8 @@ void CSpielleitung::DeclareWinner(int player) {
     for (int i = 0; i < kPlayerCount; ++i)
         SendHome(i);
     lastEnd = ESpielende::Winner;
-    ++gamesEnded;
+    lastWinner = player;
+    ++stats.gamesEnded;
     NewGame(true);
 }
 

@@ -18,6 +18,15 @@ struct CSpielstatus {
 
 enum class ESpielende { Winner, LastPlayer };
 
+// Running totals over all games played with this engine.
+struct CSpielstatistik {
+    long long gamesEnded = 0;
+    long long shopsBought = 0;
+    long long stagesBuilt = 0;
+    long long tradesMade = 0;
+    long long bankruptcies = 0;
+};
+
 // Plays the turns: dice, walking, the action of each field, the computer players.
 class CSpielleitung {
 public:
@@ -27,8 +36,9 @@ public:
     CSpielleitung(CKontorixDoc& doc, COberflaeche& ui) : m_doc(doc), m_ui(ui) {}
 
     CSpielstatus status;
-    int gamesEnded = 0;
+    CSpielstatistik stats;
     ESpielende lastEnd = ESpielende::Winner;
+    int lastWinner = -1; // the declared winner, or the richest one left after bankruptcies
 
     // One turn of the current player, then the turns of the computer players that follow.
     void Roll();

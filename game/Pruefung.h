@@ -1,0 +1,11 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+class CKontorixDoc;
+
+// The consistency of a game state: each credit limit is the sum of the purchase prices of the
+// player's shops, the pieces-here counts match the pieces, every index is in range and the
+// current player is in the game. The first broken rule, or nothing.
+std::optional<std::string> CheckInvariants(const CKontorixDoc& doc);
