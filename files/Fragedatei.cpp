@@ -10,6 +10,10 @@ int CountQuestions(const std::filesystem::path& path) {
 
 std::optional<CFrage> DrawQuestion(const std::filesystem::path& path, CZufall& random) {
     const auto lines = ReadTextLines(path);
+    return DrawQuestion(lines ? &*lines : nullptr, random);
+}
+
+std::optional<CFrage> DrawQuestion(const std::vector<std::string>* lines, CZufall& random) {
     if (!lines)
         return std::nullopt;
     const int count = CompleteRecords(*lines, 3);

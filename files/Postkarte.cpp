@@ -9,6 +9,10 @@
 
 CPostkarte DrawMailCard(const std::filesystem::path& path, CZufall& random) {
     const auto lines = ReadTextLines(path);
+    return DrawMailCard(lines ? &*lines : nullptr, random);
+}
+
+CPostkarte DrawMailCard(const std::vector<std::string>* lines, CZufall& random) {
     if (!lines)
         return {};
     const int count = CompleteRecords(*lines, 3);

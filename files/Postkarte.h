@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class CZufall;
 
@@ -16,3 +17,4 @@ struct CPostkarte {
 // Draws one card, every card equally likely. A file that is missing or holds no complete
 // card gives the empty card; a target outside the board means no move.
 CPostkarte DrawMailCard(const std::filesystem::path& path, CZufall& random);
+CPostkarte DrawMailCard(const std::vector<std::string>* lines, CZufall& random);

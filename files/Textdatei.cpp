@@ -3,7 +3,6 @@
 #include <cctype>
 #include <climits>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -111,4 +110,23 @@ int ParseNumber(const std::string& text) {
 
 int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord) {
     return linesPerRecord > 0 ? static_cast<int>(lines.size()) / linesPerRecord : 0;
+}
+
+const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(path, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
+    if (ec) {
+        m_entries.erase(path.string());
+        return nullptr;
+    }
+    auto it = m_entries.find(path.string());
+    if (it != m_entries.end() && it->second.time == time && it->second.size == size)
+        return &it->second.lines;
+    auto lines = ReadTextLines(path);
+    if (!lines)
+        return nullptr;
+    auto& entry = m_entries[path.string()];
+    entry = {time, size, std::move(*lines)};
+    return &entry.lines;
 }

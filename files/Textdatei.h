@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The game's text files: lines end in CR LF or LF; text that is not valid UTF-8 is read
@@ -19,3 +20,19 @@ std::string ToUtf8(const std::string& text);
 
 // Lines of complete records of n lines each; what follows the last complete record is dropped.
 int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord);
+
+// Files read again only when they change on disk: a mail card or a question is drawn on many
+// turns, and the simulator plays hundreds of thousands of them.
+class CTextCache {
+public:
+    // Nothing when the file cannot be read.
+    const std::vector<std::string>* Lines(const std::filesystem::path& path);
+
+private:
+    struct CEintrag {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        std::vector<std::string> lines;
+    };
+    std::unordered_map<std::string, CEintrag> m_entries;
+};

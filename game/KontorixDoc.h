@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Textdatei.h"
 #include "game/Feld.h"
 #include "game/Katalog.h"
 #include "game/Katastrophe.h"
@@ -122,6 +123,7 @@ public:
 
     bool largeLayout = true;
     CZufall random;
+    CTextCache textFiles;
 
     explicit CKontorixDoc(const CDokumentStart& start = {});
 

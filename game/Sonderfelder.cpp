@@ -32,7 +32,8 @@ bool CSpielleitung::StartBonus(bool landed) {
 
 void CSpielleitung::MailField() {
     CSpieler& p = m_doc.Current();
-    const CPostkarte card = DrawMailCard(m_doc.FindFile(m_doc.MailFile()), m_doc.random);
+    const CPostkarte card =
+        DrawMailCard(m_doc.textFiles.Lines(m_doc.FindFile(m_doc.MailFile())), m_doc.random);
     Sound(m_doc.fields[feld::kMail].soundFile, m_doc.soundPlayFully);
 
     std::string text;
@@ -135,7 +136,8 @@ void CSpielleitung::QuestionField() {
         m_ui.ShowComputerAnswer(m_doc.LoadText(right ? 95 : 96));
     } else {
         Sound(m_doc.fields[p.position].soundFile, m_doc.soundPlayFully);
-        auto question = DrawQuestion(m_doc.FindFile(p.questionFile), m_doc.random);
+        auto question =
+            DrawQuestion(m_doc.textFiles.Lines(m_doc.FindFile(p.questionFile)), m_doc.random);
         if (!question) {
             m_ui.ShowMessage(m_doc.LoadText(75));
             question = CFrage{};
