@@ -9,7 +9,7 @@ void CSpielleitung::DisasterCheck() {
             continue;
         if (d.countdown == 0 && !p.SitsOut()) {
             DisasterStrike(d.kind);
-            if (GameOver() || !p.inGame)
+            if (GameOver())
                 return;
             d.Draw(m_doc.random, m_doc.largestDisasterAmount);
         }
