@@ -1,0 +1,217 @@
+#include "board.h"
+
+#include "catalogue.h"
+#include "patterns.h"
+#include "style.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace {
+
+// Sizes inside one field, in pixels of the field square.
+struct FieldMetrics {
+    int band;        // chain colour band of a shop
+    int shopIcon;    // emoji size on a shop
+    int specialIcon; // emoji size on a special field
+    int labelPixels; // label font size
+    int minLabelPixels;
+    int labelInset; // space between label and card edge
+    bool twoLines;
+};
+
+FieldMetrics MetricsFor(const BoardLayout& layout) {
+    if (layout.field >= 50) {
+        return {10, 22, 25, 9, 8, 3, true};
+    }
+    return {6, 16, 19, 8, 7, 2, false};
+}
+
+QPainterPath CardPath(const QRectF& card, double radius) {
+    QPainterPath path;
+    path.addRoundedRect(card, radius, radius);
+    return path;
+}
+
+void DrawLabel(QPainter& painter, const QRectF& card, double top, const BoardField& field,
+               const FieldMetrics& metrics) {
+    const QString text = QString::fromUtf8(metrics.twoLines ? field.label : field.shortLabel);
+    const double inset = metrics.labelInset;
+    const QRectF box(card.left() + inset, top, card.width() - 2 * inset, card.bottom() - top - 1);
+    // START is the one label that may stand larger: it has a corner to itself.
+    const int pixels = metrics.labelPixels + (field.kind == kStartField ? 2 : 0);
+    DrawFittedText(painter, box, text, LabelFont(pixels), metrics.minLabelPixels,
+                   field.kind == kStartField ? QColor(0x1B, 0x5E, 0x20) : kInk);
+}
+
+void DrawShopField(QPainter& painter, const QRectF& card, const BoardField& field,
+                   const FieldMetrics& metrics) {
+    const double radius = metrics.band * 0.45;
+    const QColor chain = ChainColour(field.chain);
+    DrawCard(painter, card, radius, kCream, Mix(chain, kInk, 0.45), 0);
+    painter.save();
+    painter.setClipPath(CardPath(card, radius));
+    QLinearGradient band(card.topLeft(), card.topLeft() + QPointF(0, metrics.band));
+    band.setColorAt(0, chain.lighter(118));
+    band.setColorAt(1, chain);
+    painter.fillRect(QRectF(card.left(), card.top(), card.width(), metrics.band), band);
+    painter.fillRect(QRectF(card.left(), card.top() + metrics.band, card.width(), 1),
+                     WithAlpha(chain.darker(150), 140));
+    painter.restore();
+    painter.setPen(QPen(Mix(chain, kInk, 0.45), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(CardPath(card, radius));
+
+    const double iconHeight = metrics.shopIcon + 2;
+    const QRectF icon(card.left(), card.top() + metrics.band + 1, card.width(), iconHeight);
+    DrawEmoji(painter, icon, QString::fromUtf8(field.icon), metrics.shopIcon);
+    DrawLabel(painter, card, icon.bottom(), field, metrics);
+}
+
+void DrawSpecialField(QPainter& painter, const QRectF& card, int index, const BoardField& field,
+                      const FieldMetrics& metrics) {
+    const double radius = metrics.band * 0.45;
+    const QColor tint = SpecialFieldColour(index);
+    QLinearGradient fill(card.topLeft(), card.bottomLeft());
+    fill.setColorAt(0, tint.lighter(112));
+    fill.setColorAt(1, tint);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    const bool corner = IsCornerField(index);
+    painter.setPen(QPen(corner ? Mix(tint, kInk, 0.55) : Mix(tint, kInk, 0.45), corner ? 1.6 : 1));
+    painter.drawRoundedRect(corner ? card.adjusted(0.3, 0.3, -0.3, -0.3) : card, radius, radius);
+    painter.restore();
+
+    const double top = card.top() + metrics.band * 0.3;
+    const QRectF icon(card.left(), top, card.width(), metrics.specialIcon + 3);
+    DrawEmoji(painter, icon, QString::fromUtf8(field.icon), metrics.specialIcon);
+    DrawLabel(painter, card, icon.bottom(), field, metrics);
+}
+
+void DrawField(QPainter& painter, const BoardLayout& layout, int index) {
+    const QRect square = FieldSquare(layout, index);
+    // Pixel centres: the card's outline falls exactly on the square's outermost pixels.
+    const QRectF card = QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5);
+    const BoardField& field = BoardFieldAt(index);
+    const FieldMetrics metrics = MetricsFor(layout);
+    if (field.chain > 0) {
+        DrawShopField(painter, card, field, metrics);
+    } else {
+        DrawSpecialField(painter, card, index, field, metrics);
+    }
+}
+
+void DrawSlots(QPainter& painter, const BoardLayout& layout, const PatternTheme& theme) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (!IsCornerField(i)) {
+            painter.fillRect(OwnerStrip(layout, i), theme.slot);
+            painter.fillRect(LevelStrip(layout, i), theme.slot);
+        }
+    }
+    painter.restore();
+}
+
+void DrawLogo(QPainter& painter, const QRectF& box, double scale) {
+    const double radius = 14 * scale;
+    DrawCard(painter, box, radius, kBoardGreen, QColor(0, 0, 0, 0), 5 * scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient plaque(box.topLeft(), box.bottomLeft());
+    plaque.setColorAt(0, QColor(0x2E, 0x8B, 0x3E));
+    plaque.setColorAt(1, QColor(0x17, 0x55, 0x24));
+    painter.setBrush(plaque);
+    painter.setPen(QPen(kGold, 3 * scale));
+    painter.drawRoundedRect(box, radius, radius);
+    painter.setPen(QPen(WithAlpha(kGold, 120), 1));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = 6 * scale;
+    painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius - inset / 2,
+                            radius - inset / 2);
+    painter.restore();
+
+    const QFont title = TitleFont(std::round(box.height() * 0.52));
+    DrawOutlinedText(painter, box.translated(0, 3 * scale), QStringLiteral("Kontorix"), title,
+                     QColor(0, 0, 0, 90), QColor(0, 0, 0, 90), 2 * scale);
+    DrawOutlinedText(painter, box, QStringLiteral("Kontorix"), title, QColor(0xFF, 0xF1, 0xC8),
+                     QColor(0x6B, 0x4A, 0x10), 1.6 * scale);
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, double scale) {
+    const int rows = (kChainCount + 1) / 2;
+    const double rowHeight = box.height() / rows, columnWidth = box.width() / 2;
+    const QFont font = LabelFont(std::round(11 * scale), false);
+    for (int chain = 1; chain <= kChainCount; ++chain) {
+        const int column = (chain - 1) / rows, row = (chain - 1) % rows;
+        const QRectF cell(box.left() + column * columnWidth, box.top() + row * rowHeight,
+                          columnWidth, rowHeight);
+        const double chip = rowHeight - 4 * scale;
+        const QRectF swatch(cell.left() + 6 * scale, cell.center().y() - chip / 2, chip * 1.5,
+                            chip);
+        DrawCard(painter, swatch, chip * 0.3, ChainColour(chain),
+                 Mix(ChainColour(chain), kInk, 0.4), 1.5 * scale);
+        DrawEmoji(painter, swatch, ChainIcon(chain), static_cast<int>(chip * 0.72));
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(kInk);
+        painter.drawText(QRectF(swatch.right() + 6 * scale, cell.top(),
+                                cell.right() - swatch.right() - 8 * scale, cell.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, ChainName(chain));
+        painter.restore();
+    }
+}
+
+void DrawMiddle(QPainter& painter, const QRect& middle, double scale) {
+    const QRectF area = QRectF(middle).adjusted(10 * scale, 10 * scale, -10 * scale, -10 * scale);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(255, 255, 255, 110), 1.5 * scale));
+    painter.setBrush(QColor(255, 255, 255, 38));
+    painter.drawRoundedRect(area, 18 * scale, 18 * scale);
+    painter.restore();
+
+    const double w = area.width();
+    const QRectF logo(area.left() + w * 0.1, area.top() + area.height() * 0.16, w * 0.8,
+                      area.height() * 0.2);
+    DrawLogo(painter, logo, scale);
+
+    const QRectF legendCard(area.left() + w * 0.06, area.top() + area.height() * 0.5, w * 0.88,
+                            area.height() * 0.42);
+    DrawCard(painter, legendCard, 12 * scale, WithAlpha(kCream, 225), WithAlpha(kInk, 70),
+             3 * scale);
+    DrawLegend(painter, legendCard.adjusted(6 * scale, 8 * scale, -6 * scale, -8 * scale), scale);
+}
+
+void DrawFrame(QPainter& painter, int size, const PatternTheme& theme) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(theme.frame);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    painter.setPen(WithAlpha(theme.frame, 90));
+    painter.drawRect(1, 1, size - 3, size - 3);
+    painter.restore();
+}
+
+} // namespace
+
+QImage DrawBoard(const BoardLayout& layout, int pattern) {
+    const int size = layout.PictureSize();
+    const double scale = layout.field / static_cast<double>(kLargeBoard.field);
+    QImage board = PatternTexture(pattern, QSize(size, size), scale);
+    const PatternTheme theme = ThemeOf(pattern);
+    QPainter painter(&board);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawFrame(painter, size, theme);
+    DrawMiddle(painter, BoardMiddle(layout), scale);
+    DrawSlots(painter, layout, theme);
+    for (int i = 0; i < kFieldCount; ++i) {
+        DrawField(painter, layout, i);
+    }
+    return board;
+}

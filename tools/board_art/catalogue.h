@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// Field kinds as the game numbers them.
+enum FieldKind {
+    kStartField = 0,
+    kPharmacy = 1,
+    kQuestionField = 2,
+    kHospital = 3,
+    kPostOffice = 4,
+    kPriceRise = 5,
+    kPetShop = 6,
+    kToolShop = 7,
+    kCarDealer = 8,
+    kIgnorance = 9,
+    kSanitaryShop = 10,
+    kSoftwareShop = 11,
+    kMusicShop = 12,
+    kVacation = 13,
+    kHardwareShop = 14,
+    kNewspaperStand = 15,
+    kCasino = 16,
+    kTravelAgency = 17,
+    kSportsShop = 18,
+};
+
+inline constexpr int kChainCount = 11;
+
+// What the board shows on one field.
+struct BoardField {
+    int kind;
+    int chain;              // 1..11; 0 for the special fields
+    const char* icon;       // an emoji
+    const char* label;      // German name shortened for the large board; '\n' breaks the line
+    const char* shortLabel; // one line for the small board
+};
+
+const BoardField& BoardFieldAt(int index);
+
+QColor ChainColour(int chain);
+QString ChainName(int chain);
+QString ChainIcon(int chain);
+// Card colour of a special field on the board.
+QColor SpecialFieldColour(int index);

@@ -1,0 +1,86 @@
+// Draws the pictures the game reads by name: board pictures, field pictures for the dialogs and
+// the players' portraits. Usage: board_art <data folder> [--preview <folder>]
+
+#include "board.h"
+#include "field_pictures.h"
+#include "patterns.h"
+#include "portraits.h"
+#include "preview.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+bool Save(const QDir& folder, const QString& name, const QImage& image) {
+    // 24-bit uncompressed bitmaps, as the game's picture reader expects.
+    if (image.convertToFormat(QImage::Format_RGB888).save(folder.filePath(name), "BMP")) {
+        return true;
+    }
+    std::fprintf(stderr, "board_art: cannot write %s\n", qPrintable(folder.filePath(name)));
+    return false;
+}
+
+bool WriteBoards(const QDir& folder) {
+    bool ok = true;
+    for (int pattern = 1; pattern <= kPatternCount; ++pattern) {
+        const QString small = QStringLiteral("Brett%1.bmp").arg(2 * pattern - 1);
+        const QString large = QStringLiteral("Brett%1.bmp").arg(2 * pattern);
+        ok = Save(folder, small, DrawBoard(kSmallBoard, pattern)) && ok;
+        ok = Save(folder, large, DrawBoard(kLargeBoard, pattern)) && ok;
+    }
+    return ok;
+}
+
+bool WriteFieldPictures(const QDir& folder) {
+    bool ok = true;
+    for (int number = 1; number <= kFieldPictureCount; ++number) {
+        const QString name = QStringLiteral("Feld%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
+        ok = Save(folder, name, DrawFieldPicture(number)) && ok;
+    }
+    return ok;
+}
+
+bool WritePortraits(const QDir& folder) {
+    bool ok = true;
+    for (int character = 0; character < kCharacterCount; ++character) {
+        for (const bool large : {true, false}) {
+            const int number = character + 1 + (large ? 0 : kCharacterCount);
+            const int size = large ? kLargePortrait : kSmallPortrait;
+            ok = Save(folder, QStringLiteral("Spieler%1.bmp").arg(number),
+                      DrawPortrait(character, Mood::kHappy, size)) &&
+                 ok;
+            ok = Save(folder, QStringLiteral("Mies%1.bmp").arg(number),
+                      DrawPortrait(character, Mood::kMiserable, size)) &&
+                 ok;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
+    const bool preview = args.size() == 4 && args[2] == QLatin1String("--preview");
+    if (args.size() != 2 && !preview) {
+        std::fprintf(stderr, "usage: board_art <data folder> [--preview <folder>]\n");
+        return 2;
+    }
+    QDir folder(args[1]);
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "board_art: cannot create %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    bool ok = WriteBoards(folder);
+    ok = WriteFieldPictures(folder) && ok;
+    ok = WritePortraits(folder) && ok;
+    if (preview) {
+        ok = WritePreviews(QDir(args[3])) && ok;
+    }
+    return ok ? 0 : 1;
+}

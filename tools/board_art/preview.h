@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QDir>
+
+// Developer views of the pictures: the large board in a mock-up of the game window with some
+// owned fields, the same with the field and strip rectangles outlined, and a contact sheet.
+bool WritePreviews(const QDir& folder);
