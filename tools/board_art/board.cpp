@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -81,7 +82,7 @@ void DrawSpecialField(QPainter& painter, const QRectF& card, int index, const Bo
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(fill);
     const bool corner = IsCornerField(index);
-    painter.setPen(QPen(corner ? Mix(tint, kInk, 0.55) : Mix(tint, kInk, 0.45), corner ? 1.6 : 1));
+    painter.setPen(QPen(Mix(tint, kInk, 0.6), corner ? 1.6 : 1));
     painter.drawRoundedRect(corner ? card.adjusted(0.3, 0.3, -0.3, -0.3) : card, radius, radius);
     painter.restore();
 
@@ -175,9 +176,25 @@ void DrawMiddle(QPainter& painter, const QRect& middle, double scale) {
     painter.restore();
 
     const double w = area.width();
-    const QRectF logo(area.left() + w * 0.1, area.top() + area.height() * 0.16, w * 0.8,
+    const QRectF logo(area.left() + w * 0.1, area.top() + area.height() * 0.13, w * 0.8,
                       area.height() * 0.2);
     DrawLogo(painter, logo, scale);
+
+    // A row of what the game is about, between the name and the legend.
+    const std::array<const char*, 5> motifs = {"🏪", "💰", "🎲", "🃏", "📈"};
+    const double motif = std::round(24 * scale), spacing = w * 0.13;
+    for (std::size_t i = 0; i < motifs.size(); ++i) {
+        const double x = area.center().x() + (static_cast<double>(i) - 2) * spacing;
+        const QRectF place(x - motif, logo.bottom() + area.height() * 0.035, 2 * motif,
+                           motif * 1.3);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(WithAlpha(kGold, 200), 1.2 * scale));
+        painter.setBrush(WithAlpha(kCream, 200));
+        painter.drawEllipse(place.center(), motif * 0.82, motif * 0.82);
+        painter.restore();
+        DrawEmoji(painter, place, QString::fromUtf8(motifs[i]), static_cast<int>(motif));
+    }
 
     const QRectF legendCard(area.left() + w * 0.06, area.top() + area.height() * 0.5, w * 0.88,
                             area.height() * 0.42);

@@ -25,7 +25,7 @@ QFont LabelFont(double pixelSize, bool condensed) {
     if (condensed) {
         font.setStretch(QFont::Condensed);
     }
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
