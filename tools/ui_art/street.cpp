@@ -5,8 +5,10 @@
 
 #include <QPainter>
 #include <cmath>
+#include <numbers>
 
 namespace art {
+
 void DrawSignIcon(QPainter& p, QPointF c, double s, ShopSign sign) {
     p.save();
     p.translate(c);
@@ -18,7 +20,7 @@ void DrawSignIcon(QPainter& p, QPointF c, double s, ShopSign sign) {
         p.drawRoundedRect(QRectF(-2, -6, 4, 12), 0.8, 0.8);
         p.drawRoundedRect(QRectF(-6, -2, 12, 4), 0.8, 0.8);
         break;
-    case ShopSign::Music: {
+    case ShopSign::Music:
         p.setBrush(colour::kInk);
         p.drawEllipse(QPointF(-3, 4), 2.6, 2.0);
         p.drawEllipse(QPointF(4, 2.5), 2.6, 2.0);
@@ -28,12 +30,11 @@ void DrawSignIcon(QPainter& p, QPointF c, double s, ShopSign sign) {
         p.setPen(QPen(colour::kInk, 2.2));
         p.drawLine(QPointF(-0.6, -4.4), QPointF(6.4, -5.9));
         break;
-    }
     case ShopSign::Pets:
         p.setBrush(QColor(150, 90, 40));
         p.drawEllipse(QPointF(0, 2.5), 4, 3.3);
         for (double a : {-60.0, -20.0, 20.0, 60.0}) {
-            const double r = a * 3.14159265 / 180.0;
+            const double r = a * std::numbers::pi / 180.0;
             p.drawEllipse(QPointF(6.4 * std::sin(r), -1.8 - 4.2 * std::cos(r)), 1.6, 1.9);
         }
         break;

@@ -13,7 +13,6 @@ namespace art {
 // One palette for every picture: warm business colours on the board's green.
 namespace colour {
 inline const QColor kBoardGreen{0, 128, 0};
-inline const QColor kDeepGreen{0, 82, 34};
 inline const QColor kGold{232, 185, 58};
 inline const QColor kGoldLight{255, 226, 128};
 inline const QColor kGoldDark{170, 110, 14};
@@ -23,7 +22,6 @@ inline const QColor kCardRed{206, 34, 44};
 inline const QColor kCardBlack{34, 36, 48};
 inline const QColor kNavy{28, 62, 118};
 inline const QColor kSkin{248, 212, 180};
-inline const QColor kSky{146, 210, 244};
 } // namespace colour
 
 // Players 1..4 are cyan, red, green and yellow; these are the drawing shades of them.
