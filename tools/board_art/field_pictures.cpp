@@ -109,6 +109,50 @@ void DrawHospital(QPainter& painter) {
     DrawEmoji(painter, QRectF(104, 80, 52, 32), QStringLiteral("🚑"), 28);
 }
 
+void DrawArchedWindow(QPainter& painter, const QRectF& area) {
+    QPainterPath window(area.bottomLeft());
+    window.lineTo(area.left(), area.top() + area.width() / 2);
+    window.arcTo(QRectF(area.left(), area.top(), area.width(), area.width()), 180, -180);
+    window.lineTo(area.bottomRight());
+    window.closeSubpath();
+    painter.setPen(QPen(QColor(120, 100, 80), 1.5));
+    painter.setBrush(QColor(184, 222, 244));
+    painter.drawPath(window);
+    painter.setPen(QPen(QColor(120, 100, 80), 1));
+    painter.drawLine(QPointF(area.center().x(), area.top()),
+                     QPointF(area.center().x(), area.bottom()));
+    painter.drawLine(QPointF(area.left(), area.center().y() + 3),
+                     QPointF(area.right(), area.center().y() + 3));
+}
+
+void DrawPostOffice(QPainter& painter) {
+    const QColor post(242, 183, 5);
+    DrawSky(painter, kArea, QColor(160, 208, 242), QColor(234, 246, 252));
+    DrawSmallCloud(painter, QPointF(146, 12), 26);
+    DrawFacade(painter, QRectF(10, 22, 112, 84), QColor(236, 226, 206));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath gable(QPointF(6, 22));
+    gable.lineTo(66, 4);
+    gable.lineTo(126, 22);
+    gable.closeSubpath();
+    painter.setPen(QPen(QColor(150, 70, 50), 1));
+    painter.setBrush(QColor(196, 96, 70));
+    painter.drawPath(gable);
+    DrawCard(painter, QRectF(22, 28, 88, 16), 3, post, post.darker(150), 1);
+    painter.restore();
+    DrawEmoji(painter, QRectF(22, 28, 88, 16), QStringLiteral("📯  ✉️  📯"), 12);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    DrawArchedWindow(painter, QRectF(18, 52, 24, 40));
+    DrawArchedWindow(painter, QRectF(90, 52, 24, 40));
+    painter.restore();
+    DrawDoor(painter, QRectF(52, 60, 28, 46), post.darker(125));
+    DrawPavement(painter, QRectF(0, 106, kArea.width(), kArea.height() - 106));
+    DrawEmoji(painter, QRectF(120, 58, 40, 52), QStringLiteral("📮"), 40);
+    DrawEmoji(painter, QRectF(128, 24, 26, 22), QStringLiteral("✉️"), 16);
+}
+
 void DrawPriceRise(QPainter& painter) {
     painter.fillRect(kArea, QColor(250, 247, 236));
     painter.setPen(QPen(QColor(200, 220, 200), 1));
@@ -348,8 +392,7 @@ void DrawPicture(QPainter& painter, int number) {
     case 3:
         return DrawStorefront(painter, ShopFor(2, "🎾", {"👟", "🏀", "🏸"}));
     case 4:
-        return DrawStorefront(
-            painter, {QColor(242, 183, 5), "📯", {"✉️", "📦", "📮"}, QColor(236, 226, 206)});
+        return DrawPostOffice(painter);
     case 5:
         return DrawPriceRise(painter);
     case 6:
@@ -382,7 +425,7 @@ void DrawPicture(QPainter& painter, int number) {
         return DrawDiceGame(painter);
     default:
         return DrawStorefront(
-            painter, {QColor(46, 125, 50), "📰", {"🗞️", "📰", "☕"}, QColor(232, 222, 200)});
+            painter, {QColor(123, 45, 67), "📰", {"🗞️", "📰", "☕"}, QColor(232, 222, 200)});
     }
 }
 
