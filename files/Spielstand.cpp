@@ -1,0 +1,292 @@
+#include "files/Spielstand.h"
+
+#include "files/Dateiausgabe.h"
+#include "files/Konfiguration.h"
+#include "files/Textdatei.h"
+#include "game/KontorixDoc.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr int kStoredStages = 5; // the last stage's price and yield stay the catalogue's
+
+// The lines of a file one after the other; past its end every line is empty.
+class CLeser {
+public:
+    explicit CLeser(const std::vector<std::string>& lines) : m_lines(lines) {}
+    std::string Text() { return m_next < m_lines.size() ? m_lines[m_next++] : std::string(); }
+    int Number() { return ParseNumber(Text()); }
+    bool Flag() { return Number() != 0; }
+    void Skip(int count) {
+        for (int i = 0; i < count; ++i)
+            Text();
+    }
+
+private:
+    const std::vector<std::string>& m_lines;
+    size_t m_next = 0;
+};
+
+struct CSpielerStand {
+    std::string name;
+    bool takesPart = false;
+    bool inGame = false;
+    bool computer = false;
+    int cash = 0;
+    int deposit = 0;
+    int wealth = 0;
+    int position = kHome;
+    int roundsToSitOut = 0;
+    bool Active() const { return takesPart && inGame; }
+};
+
+struct CFeldStand {
+    std::array<int, kStoredStages> prices{};
+    std::array<int, kStoredStages> yields{};
+    int owner = kNobody;
+    int level = 0;
+    std::array<bool, kDisasterCount> insured{};
+};
+
+struct CStand {
+    std::array<CSpielerStand, kPlayerCount> players;
+    std::array<CFeldStand, kFieldCount> fields;
+    int current = 0;
+    int pot = 0;
+};
+
+CSpielerStand ReadPlayer(CLeser& in) {
+    CSpielerStand p;
+    p.name = in.Text();
+    p.takesPart = in.Flag();
+    p.inGame = in.Flag();
+    p.cash = in.Number();
+    p.deposit = in.Number();
+    in.Skip(1); // the credit limit follows from the shops
+    p.wealth = in.Number();
+    in.Skip(2); // the piece's screen position follows from its field
+    p.position = in.Number();
+    p.computer = in.Flag();
+    in.Skip(4); // panel and home belong to the layout in use
+    p.roundsToSitOut = in.Number();
+    return p;
+}
+
+CFeldStand ReadField(CLeser& in) {
+    CFeldStand f;
+    for (auto& price : f.prices)
+        price = in.Number();
+    for (auto& yield : f.yields)
+        yield = in.Number();
+    f.owner = in.Number();
+    f.level = in.Number();
+    in.Skip(1); // the pieces here are counted from the pieces
+    for (auto&& insured : f.insured)
+        insured = in.Flag();
+    return f;
+}
+
+CStand ReadStand(const std::vector<std::string>& lines) {
+    CLeser in(lines);
+    CStand stand;
+    for (auto& p : stand.players)
+        p = ReadPlayer(in);
+    for (auto& f : stand.fields)
+        f = ReadField(in);
+    stand.current = in.Number();
+    stand.pot = in.Number();
+    return stand;
+}
+
+// Numbers that name no field, player or stage: the file is not a game.
+bool IndicesInRange(const CStand& stand) {
+    for (const auto& p : stand.players)
+        if (p.position < kHome || p.position >= kFieldCount)
+            return false;
+    for (const auto& f : stand.fields)
+        if (f.owner < kNobody || f.owner >= kPlayerCount || f.level < 0 || f.level >= kLevelCount)
+            return false;
+    if (!IsValidPlayer(stand.current))
+        return false;
+    for (const auto& p : stand.players)
+        if (p.Active())
+            return true;
+    return false;
+}
+
+// What the rules would have made of the stored values: players out of the game stand at home
+// and own nothing, only shops have owners, only owned shops have stages.
+void MendConsequences(CStand& stand, const CKontorixDoc& doc) {
+    for (auto& p : stand.players) {
+        if (!p.Active())
+            p.position = kHome;
+        if (p.roundsToSitOut < 0)
+            p.roundsToSitOut = 0;
+    }
+    for (int i = 0; i < kFieldCount; ++i) {
+        CFeldStand& f = stand.fields[i];
+        if (f.owner != kNobody && (!doc.fields[i].IsBusiness() || !stand.players[f.owner].Active()))
+            f.owner = kNobody;
+        if (f.owner == kNobody)
+            f.level = 0;
+    }
+    while (!stand.players[stand.current].Active())
+        stand.current = (stand.current + 1) % kPlayerCount;
+}
+
+// Prices and yields the game adds up must fit its money amounts.
+bool MoneyFits(const CStand& stand, const CKontorixDoc& doc) {
+    std::array<long long, kPlayerCount> credit{};
+    for (int i = 0; i < kFieldCount; ++i) {
+        const CFeldStand& f = stand.fields[i];
+        long long prices = doc.fields[i].prices[kStoredStages];
+        long long yields = doc.fields[i].yields[kStoredStages];
+        for (int k = 0; k < kStoredStages; ++k) {
+            if (f.prices[k] < 0 || f.yields[k] < 0)
+                return false;
+            prices += f.prices[k];
+            yields += f.yields[k];
+        }
+        if (prices > INT_MAX || yields > INT_MAX)
+            return false;
+        if (f.owner != kNobody)
+            credit[f.owner] += f.prices[0];
+    }
+    for (int p = 0; p < kPlayerCount; ++p)
+        if (credit[p] + stand.players[p].cash > INT_MAX)
+            return false;
+    return true;
+}
+
+void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& doc) {
+    player.name = p.name;
+    player.takesPart = p.takesPart;
+    player.inGame = p.inGame;
+    player.computer = p.computer;
+    player.cash = p.cash;
+    player.fixedDeposit = p.deposit;
+    player.wealth = p.wealth;
+    player.roundsToSitOut = p.roundsToSitOut;
+    player.miesFace = p.roundsToSitOut > 0;
+    player.creditLimit = 0;
+    if (p.position == kHome) {
+        player.PlaceAtHome();
+    } else {
+        player.position = p.position;
+        player.pieceX = doc.fields[p.position].x + 5;
+        player.pieceY = doc.fields[p.position].y + 5;
+    }
+}
+
+void ApplyField(CFeld& field, const CFeldStand& f) {
+    std::copy(f.prices.begin(), f.prices.end(), field.prices.begin());
+    std::copy(f.yields.begin(), f.yields.end(), field.yields.begin());
+    field.owner = f.owner;
+    field.level = f.level;
+    field.insured = f.insured;
+    field.piecesHere = 0;
+}
+
+void Apply(CKontorixDoc& doc, const CStand& stand) {
+    for (int p = 0; p < kPlayerCount; ++p)
+        ApplyPlayer(doc.players[p], stand.players[p], doc);
+    for (int i = 0; i < kFieldCount; ++i)
+        ApplyField(doc.fields[i], stand.fields[i]);
+    for (const auto& f : doc.fields)
+        if (f.HasOwner())
+            doc.players[f.owner].creditLimit += f.prices[0];
+    for (const auto& p : doc.players)
+        if (p.OnBoard())
+            ++doc.fields[p.position].piecesHere;
+    doc.current = stand.current;
+    doc.ignorancePot = stand.pot;
+}
+
+std::string Flag(bool value) {
+    return value ? "1" : "0";
+}
+
+void AddPlayerLines(std::vector<std::string>& out, const CSpieler& p) {
+    out.push_back(OneLine(p.name));
+    out.push_back(Flag(p.takesPart));
+    out.push_back(Flag(p.inGame));
+    for (int value :
+         {p.cash, p.fixedDeposit, p.creditLimit, p.wealth, p.pieceX, p.pieceY, p.position})
+        out.push_back(std::to_string(value));
+    out.push_back(Flag(p.computer));
+    for (int value : {p.panelX, p.panelY, p.homeX, p.homeY, p.roundsToSitOut})
+        out.push_back(std::to_string(value));
+}
+
+void AddFieldLines(std::vector<std::string>& out, const CFeld& f) {
+    for (int k = 0; k < kStoredStages; ++k)
+        out.push_back(std::to_string(f.prices[k]));
+    for (int k = 0; k < kStoredStages; ++k)
+        out.push_back(std::to_string(f.yields[k]));
+    for (int value : {f.owner, f.level, f.piecesHere})
+        out.push_back(std::to_string(value));
+    for (bool insured : f.insured)
+        out.push_back(Flag(insured));
+}
+
+// A new game as the load command sets it up before it reads the file.
+void ResetForLoad(CKontorixDoc& doc) {
+    doc.ResetGameState();
+    doc.ignorancePot = 0;
+    ReadConfiguration(doc);
+    doc.title = doc.LoadText(73);
+}
+
+} // namespace
+
+std::vector<std::string> SavedGameLines(const CKontorixDoc& doc) {
+    std::vector<std::string> out;
+    out.reserve(kSavedGameLines);
+    for (const auto& p : doc.players)
+        AddPlayerLines(out, p);
+    for (const auto& f : doc.fields)
+        AddFieldLines(out, f);
+    out.push_back(std::to_string(doc.current));
+    out.push_back(std::to_string(doc.ignorancePot));
+    return out;
+}
+
+CDateiErgebnis ApplySavedGame(CKontorixDoc& doc, const std::vector<std::string>& lines) {
+    CStand stand = ReadStand(lines);
+    if (!IndicesInRange(stand))
+        return CDateiErgebnis::Failed(kLoadMessage);
+    MendConsequences(stand, doc);
+    if (!MoneyFits(stand, doc))
+        return CDateiErgebnis::Failed(kLoadMessage);
+    Apply(doc, stand);
+    return CDateiErgebnis::Done();
+}
+
+CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& path) {
+    if (!WriteFileAtomically(path, JoinLines(SavedGameLines(doc))))
+        return CDateiErgebnis::Failed(kSaveMessage);
+    return CDateiErgebnis::Done();
+}
+
+CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path) {
+    ResetForLoad(doc);
+    const auto lines = ReadTextLines(path);
+    if (!lines)
+        return CDateiErgebnis::Failed(kLoadMessage);
+    const CDateiErgebnis result = ApplySavedGame(doc, *lines);
+    if (result)
+        doc.title = TitleFromPath(path);
+    return result;
+}
+
+std::string TitleFromPath(const std::filesystem::path& path) {
+    const std::string text = path.string();
+    const auto dot = text.find('.');
+    if (dot == std::string::npos)
+        return {};
+    const std::string head = text.substr(0, dot);
+    const auto separator = head.find_last_of("/\\");
+    return separator == std::string::npos ? head : head.substr(separator + 1);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "files/Dateiergebnis.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CKontorixDoc;
+
+// A saved game (".kxs"): sixteen lines per player, twenty-three per field, then the current
+// player and the ignorance pot; nothing of the configuration.
+inline constexpr int kSavedGameLines = 4 * 16 + 40 * 23 + 2;
+inline constexpr int kSaveMessage = 55;
+inline constexpr int kLoadMessage = 56;
+
+// Offset 55 when the file cannot be written; an existing file then stays as it was. The
+// caller sets the game's title (TitleFromPath) after a successful save.
+CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& path);
+
+// Sets up a fresh game (players and fields reset, pot emptied, configuration read again),
+// then takes the file into it and sets the title. Offset 56 when the file cannot be read or
+// holds a value the game cannot play with; the fresh game then stays.
+CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path);
+
+// The part of the path before its first "." and after its last folder separator.
+std::string TitleFromPath(const std::filesystem::path& path);
+
+// The 986 lines of the file for the current game.
+std::vector<std::string> SavedGameLines(const CKontorixDoc& doc);
+
+// Takes the lines of a saved game into the game as it stands. Missing lines read as 0 or
+// empty text. A position outside -1..39, an owner outside -1..3, a level outside 0..5, a
+// current player outside 0..3, a game in which nobody plays, a negative price or yield, or
+// prices and yields whose sums no money amount can hold refuse the file (offset 56) and
+// change nothing. What follows from other values is made to agree with them: credit limits,
+// pieces-here counts, the pieces of players out of the game (at home), the shops of such
+// players and fields without owner (no owner, no stages), a current player who is out of the
+// game (the next one who plays), and the screen positions (from the layout in use).
+CDateiErgebnis ApplySavedGame(CKontorixDoc& doc, const std::vector<std::string>& lines);
