@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Oberflaeche.h"
+#include "game/Pruefung.h"
 #include "game/Spielleitung.h"
 
 #include <deque>
@@ -134,6 +135,20 @@ public:
                 return true;
         return false;
     }
+    // The notices shown under this title, in order.
+    std::vector<CNotiz> NoticesTitled(const std::string& title) const {
+        std::vector<CNotiz> found;
+        for (const auto& n : notices)
+            if (n.title == title)
+                found.push_back(n);
+        return found;
+    }
+    int Count(const std::string& entry) const {
+        int count = 0;
+        for (const auto& e : log)
+            count += e == entry;
+        return count;
+    }
 
 private:
     void Log(std::string entry) { log.push_back(std::move(entry)); }
@@ -182,6 +197,20 @@ protected:
         for (int i = count; i < kPlayerCount; ++i)
             doc.players[i].takesPart = false;
     }
+
+    // The player has the turn on this field and rolls these faces.
+    void RollFrom(int player, int field, int faceA, int faceB) {
+        doc.current = player;
+        Stand(player, field);
+        NextRoll(faceA, faceB);
+        engine.PlayTurn();
+    }
+
+    const std::string& Text(int offset) const { return doc.LoadText(offset); }
+    std::string Money(int amount) const { return doc.FormatMoney(amount); }
+
+    // Credit limits, pieces-here counts and indices still agree with the board.
+    void ExpectConsistent() { EXPECT_EQ(CheckInvariants(doc), std::nullopt); }
 
     CSkriptOberflaeche ui;
     CKontorixDoc doc;
