@@ -28,7 +28,7 @@ std::optional<long long> ParseWholeNumber(std::string_view text) {
     }
     if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
         return std::nullopt;
-    constexpr long long kSaturated = LLONG_MAX / 10;
+    constexpr long long kSaturated = 1'000'000'000'000;
     long long value = 0;
     for (char c : text)
         value = std::min(kSaturated, value * 10 + (c - '0'));
