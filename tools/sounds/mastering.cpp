@@ -58,9 +58,17 @@ void trimAndFade(Signal& signal, double maxSeconds) {
     signal.erase(signal.begin(), signal.begin() + static_cast<std::ptrdiff_t>(lead));
     const auto last = std::find_if(signal.rbegin(), signal.rend(), loud);
     std::size_t end = static_cast<std::size_t>(signal.rend() - last) + toSamples(0.01);
+    const bool cut = end > toSamples(maxSeconds);
     end = std::min({end, signal.size(), toSamples(maxSeconds)});
     signal.resize(end);
-    fadeOut(signal, 0.04);
+    // A tail that rings past the limit is faded out gently rather than cut.
+    fadeOut(signal, cut ? 0.25 : 0.04);
+    // A millisecond and a half of fade-in: too short to blunt an attack, long enough that a
+    // sound starting on a loud sample does not click.
+    const std::size_t fadeIn = std::min(signal.size(), toSamples(0.0015));
+    for (std::size_t i = 0; i < fadeIn; ++i) {
+        signal[i] *= static_cast<double>(i) / static_cast<double>(fadeIn);
+    }
 }
 
 } // namespace
