@@ -64,7 +64,9 @@ public:
     // The card lying face up on a place; nothing shows the card back.
     std::optional<int> CardAt(int place) const;
     const std::vector<int>& Deck() const { return m_deck; }
-    int CardValue(int card) const { return m_values[card % kRankCount]; }
+    int CardValue(int card) const {
+        return card >= 0 && card < kCardCount ? m_values[card % kRankCount] : 0;
+    }
 
     bool CanLeave() const;    // "&Beenden"
     bool CanHandOver() const; // "&Abgeben"
