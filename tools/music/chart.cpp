@@ -6,7 +6,7 @@ namespace music {
 
 namespace {
 
-constexpr int C = 0, D = 2, Eb = 3, E = 4, F = 5, G = 7, A = 9, Bb = 10;
+constexpr int C = 0, D = 2, Eb = 3, F = 5, G = 7, A = 9, Bb = 10;
 
 ChordSpan bar(int root, Quality quality) {
     return {{root, quality}, 4};
@@ -87,8 +87,6 @@ std::vector<int> chordTones(const Chord& chord) {
         return {0, 4, 7, 9};
     case Quality::Minor7:
         return {0, 3, 7, 10};
-    case Quality::Minor6:
-        return {0, 3, 7, 9};
     case Quality::Dominant7:
         return {0, 4, 7, 10};
     case Quality::Suspended7:
@@ -101,9 +99,8 @@ std::vector<int> chordScale(const Chord& chord) {
     switch (chord.quality) {
     case Quality::Major7:
     case Quality::Major6:
-        return {0, 2, 4, 7, 9, 11, 12}; // major pentatonic plus the seventh: no clashing fourth
+        return {0, 2, 4, 7, 9, 11}; // major pentatonic plus the seventh: no clashing fourth
     case Quality::Minor7:
-    case Quality::Minor6:
         return {0, 2, 3, 5, 7, 9, 10}; // dorian
     case Quality::Dominant7:
     case Quality::Suspended7:

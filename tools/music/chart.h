@@ -11,7 +11,7 @@ inline constexpr int kTicksPerBeat = 480;
 inline constexpr int kBeatsPerBar = 4;
 inline constexpr int kTempoBpm = 126;
 
-enum class Quality { Major7, Major6, Minor7, Minor6, Dominant7, Suspended7 };
+enum class Quality { Major7, Major6, Minor7, Dominant7, Suspended7 };
 
 struct Chord {
     int root; // pitch class, C = 0

@@ -137,11 +137,13 @@ Phrase improvisedPair(const Song& song, int sectionStartBar, int pairBar, int& p
             const Chord chord = chordAt(song, absoluteBeat);
             const bool strong = beat == static_cast<int>(beat);
             const bool last = half == 1 && i + 1 == rhythm.notes.size();
-            pitch = step(pitch, direction, chord, !strong && !last);
-            if (pitch > range.high || pitch < range.low) {
+            int next = step(pitch, direction, chord, !strong && !last);
+            if (next > range.high || next < range.low) {
+                // At the edge of the instrument's range the line turns back.
                 direction = -direction;
-                pitch = step(std::clamp(pitch, range.low, range.high), direction, chord, false);
+                next = step(pitch, direction, chord, !strong && !last);
             }
+            pitch = next;
             if (dice.chance(0.15)) {
                 direction = -direction; // the line turns now and then
             }
@@ -151,9 +153,10 @@ Phrase improvisedPair(const Song& song, int sectionStartBar, int pairBar, int& p
     return phrase;
 }
 
-Phrase improvisedSection(const Song& song, int sectionStartBar, Range range, Dice& dice) {
+// Eight bars of variations; `pitch` carries the line on from where the player left off.
+Phrase improvisedSection(const Song& song, int sectionStartBar, Range range, int& pitch,
+                         Dice& dice) {
     Phrase section;
-    int pitch = (range.low + range.high) / 2;
     for (int pair = 0; pair < 8; pair += 2) {
         const Phrase part = improvisedPair(song, sectionStartBar, pair, pitch, range, dice);
         section.insert(section.end(), part.begin(), part.end());
@@ -191,6 +194,8 @@ std::vector<MidiTrack> melodyParts(const Song& song, Dice& dice) {
     setUp(vibes, kVibesChannel, 11, 100, 76);
     setUp(trumpet, kTrumpetChannel, 59, 92, 52);
     const Phrase strains[] = {firstStrain(), secondStrain(), bridgeTune(), lastStrain()};
+    const Range trumpetRange{62, 79}, vibesRange{67, 86};
+    int trumpetPitch = 69, vibesPitch = 77;
     for (int chorus = 0; chorus < 2; ++chorus) {
         for (int section = 0; section < 4; ++section) {
             const int start = (chorus * 4 + section) * 8;
@@ -200,11 +205,13 @@ std::vector<MidiTrack> melodyParts(const Song& song, Dice& dice) {
                      section == 1 ? anticipated(strains[section]) : strains[section], start, 0, 84,
                      dice);
             } else if (section < 2) {
-                play(trumpet, kTrumpetChannel, improvisedSection(song, start, {62, 79}, dice),
-                     start, 0, 88, dice);
+                play(trumpet, kTrumpetChannel,
+                     improvisedSection(song, start, trumpetRange, trumpetPitch, dice), start, 0, 88,
+                     dice);
             } else if (section == 2) {
-                play(vibes, kVibesChannel, improvisedSection(song, start, {67, 86}, dice), start, 0,
-                     82, dice);
+                play(vibes, kVibesChannel,
+                     improvisedSection(song, start, vibesRange, vibesPitch, dice), start, 0, 82,
+                     dice);
             } else {
                 // Out chorus: the tune in octaves, vibraphone above, trumpet below.
                 play(vibes, kVibesChannel, strains[section], start, 0, 86, dice);

@@ -22,8 +22,6 @@ std::vector<std::vector<int>> voicings(const Chord& chord, bool flatNine) {
         return {{4, 7, 9, 14}, {9, 14, 16, 19}};
     case Quality::Minor7:
         return {{3, 7, 10, 14}, {10, 14, 15, 19}};
-    case Quality::Minor6:
-        return {{3, 7, 9, 14}, {9, 14, 15, 19}};
     case Quality::Dominant7:
         if (flatNine) {
             return {{4, 9, 10, 13}, {10, 13, 16, 21}};

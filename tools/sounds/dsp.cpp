@@ -141,13 +141,6 @@ double Oscillator::pulse(double hz, double width) {
     return a - b - (2.0 * width - 1.0);
 }
 
-double Oscillator::triangle(double hz) {
-    // Leaky integration of a band-limited square.
-    const double square = pulse(hz, 0.5);
-    triangleState_ = 0.999 * triangleState_ + 4.0 * hz / kRate * square;
-    return triangleState_;
-}
-
 Svf::Output Svf::process(double x, double hz, double q) {
     const double clamped = std::clamp(hz, 10.0, 0.49 * kRate);
     const double g = std::tan(kPi * clamped / kRate);

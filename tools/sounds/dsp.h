@@ -62,13 +62,11 @@ public:
     double sine(double hz);
     double saw(double hz);
     double pulse(double hz, double width);
-    double triangle(double hz);
     double phase() const { return phase_; }
 
 private:
     double advance(double hz); // returns the phase before advancing
     double phase_;
-    double triangleState_ = 0.0;
 };
 
 // Zavalishin's topology-preserving state-variable filter: stable under fast sweeps.
@@ -114,7 +112,6 @@ public:
     Envelope(std::initializer_list<std::pair<double, double>> points);
     explicit Envelope(std::vector<std::pair<double, double>> points);
     double operator()(double t) const;
-    double end() const { return points_.back().first; }
 
 private:
     std::vector<std::pair<double, double>> points_;

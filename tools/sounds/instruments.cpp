@@ -56,9 +56,9 @@ Signal pluck(double hz, double length, double brightness, double decay, Random& 
     const double loopGain = std::pow(10.0, -3.0 / (hz * decay));
 
     Signal line(whole, 0.0);
-    OnePole tone;
+    Svf tone;
     for (double& sample : line) {
-        sample = tone.lowPass(random.noise(), 200.0 + brightness * 8000.0);
+        sample = tone.lowPass(random.noise(), 300.0 + brightness * 6000.0, 0.7);
     }
     Signal out(toSamples(length));
     std::size_t index = 0;
@@ -74,6 +74,11 @@ Signal pluck(double hz, double length, double brightness, double decay, Random& 
         line[index] = tuned;
         index = (index + 1) % line.size();
         sample = current;
+    }
+    // The finger or plectrum needs a moment to let go: no step from silence.
+    const std::size_t attack = std::min(out.size(), toSamples(0.0015));
+    for (std::size_t i = 0; i < attack; ++i) {
+        out[i] *= static_cast<double>(i) / static_cast<double>(attack);
     }
     return out;
 }
@@ -139,10 +144,6 @@ Signal barNote(Bar bar, double midiNote, double velocity, double length) {
     case Bar::Marimba:
         modes = {{f, 0.45, 1.0}, {f * 3.99, 0.10, 0.3}, {f * 9.87, 0.025, 0.1}};
         contact = 0.0015;
-        break;
-    case Bar::Xylophone:
-        modes = {{f, 0.35, 1.0}, {f * 3.0, 0.14, 0.45}, {f * 6.1, 0.05, 0.2}, {f * 9.3, 0.02, 0.1}};
-        contact = 0.0005;
         break;
     case Bar::Glockenspiel:
         modes = {

@@ -31,7 +31,7 @@ Signal pluck(double hz, double length, double brightness, double decay, Random& 
 // faster decay for higher partials, hammer thump.
 Signal pianoNote(double midiNote, double velocity, double holdSeconds, double length);
 
-enum class Bar { Vibraphone, Marimba, Xylophone, Glockenspiel };
+enum class Bar { Vibraphone, Marimba, Glockenspiel };
 
 // Mallet instruments as modal bars with their characteristic partial ratios.
 Signal barNote(Bar bar, double midiNote, double velocity, double length);

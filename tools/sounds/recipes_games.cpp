@@ -118,8 +118,8 @@ Signal diceCup() {
     }
     // The cup is slammed upside down on the table; the dice settle under it.
     const double slam = 0.56;
-    strike(out, slam, kWoodenTable, 0.002, 1.2);
-    strike(out, slam, cup, 0.0015, 0.9);
+    strike(out, slam, kWoodenTable, 0.002, 3.0);
+    strike(out, slam, cup, 0.0015, 2.0);
     double t = slam + 0.02;
     double strength = 0.35;
     for (double gap : {0.035, 0.03, 0.022, 0.016, 0.011, 0.007}) {
@@ -154,7 +154,7 @@ Signal cardTurn() {
         const double centre = 1200.0 + 2500.0 * t / 0.11;
         air[i] = std::sin(kPi * t / 0.11) * airFilter.bandPass(random.noise(), centre, 1.2);
     }
-    mixInto(out, air, 0.01, 0.25);
+    mixInto(out, air, 0.01, 0.15);
     // ... and slaps flat onto the felt.
     Svf slapFilter;
     Signal slap = silence(0.06);

@@ -225,7 +225,7 @@ Signal mystery() {
     Signal out = silence(1.7);
     // A harp sweeps up a whole-tone scale (no home key: a riddle) ...
     for (int k = 0; k < 7; ++k) {
-        Signal harp = pluck(noteToHz(72 + 2 * k), 1.2, 0.45, 1.4, random);
+        Signal harp = pluck(noteToHz(72 + 2 * k), 1.2, 0.2, 1.4, random);
         fadeOut(harp, 0.1);
         mixInto(out, harp, 0.05 * k, 0.5);
     }

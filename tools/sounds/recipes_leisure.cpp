@@ -43,13 +43,14 @@ void ballImpact(Signal& out, double at, double strength, bool racket, Random& ra
     const std::vector<Mode> court = {
         {300, 0.01, 1.0}, {1100, 0.006, 0.7}, {2200, 0.003, 0.3}, {120, 0.02, 0.6}};
     strike(out, at, racket ? strings : court, 0.004, strength);
-    Svf crack;
+    Svf crack, felt;
     Signal burst = silence(0.004);
     for (std::size_t i = 0; i < burst.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        burst[i] = std::exp(-t / 0.0008) * crack.highPass(random.noise(), 1000, 0.7);
+        const double noise = felt.lowPass(crack.highPass(random.noise(), 1000, 0.7), 5000, 0.7);
+        burst[i] = std::exp(-t / 0.0008) * noise;
     }
-    mixInto(out, burst, at, (racket ? 0.5 : 0.25) * strength);
+    mixInto(out, burst, at, (racket ? 0.25 : 0.12) * strength);
 }
 
 } // namespace
