@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct Sound {
     const char* name;
     double maxSeconds;
 };
+
+void PrintTo(const Sound& sound, std::ostream* out) {
+    *out << sound.name;
+}
 
 // Dice and card sounds come with every roll and every card: they must be over within a second.
 constexpr double kQuick = 1.0;

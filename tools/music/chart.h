@@ -53,7 +53,8 @@ bool isTone(const Chord& chord, int pitch);
 int swingTick(double beat);
 
 // Reproducible choices for the composer (the standard Mersenne Twister's output is fixed by
-// the language standard; the helpers avoid the library's unspecified distributions).
+// the language standard; the helpers avoid the library's distributions, which differ between
+// implementations).
 class Dice {
 public:
     explicit Dice(std::uint32_t seed) : engine_(seed) {}
