@@ -118,8 +118,8 @@ Signal diceCup() {
     }
     // The cup is slammed upside down on the table; the dice settle under it.
     const double slam = 0.56;
-    strike(out, slam, kWoodenTable, 0.002, 3.0);
-    strike(out, slam, cup, 0.0015, 2.0);
+    strike(out, slam, kWoodenTable, 0.002, 2.2);
+    strike(out, slam, cup, 0.0015, 1.5);
     double t = slam + 0.02;
     double strength = 0.35;
     for (double gap : {0.035, 0.03, 0.022, 0.016, 0.011, 0.007}) {
