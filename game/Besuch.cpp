@@ -3,6 +3,7 @@
 #include "game/Texte.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void CSpielleitung::LandOnShop(int field) {
     if (!IsValidField(field))
@@ -40,7 +41,7 @@ void CSpielleitung::LandOnShop(int field) {
         ComputerCancelInsurances(fee);
     if (!p.Pay(fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
-        const int raised = std::max(0, p.Funds());
+        const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
         Notice(p.name + " " + m_doc.LoadText(153) + " " + m_doc.FormatMoney(raised),
                m_doc.LoadText(154), p.miesPictureFile);
         if (GoBankrupt())
@@ -84,7 +85,9 @@ void CSpielleitung::DepositTransaction(bool deposit, int amount) {
             p.fixedDeposit += amount;
     } else if (p.fixedDeposit >= amount) {
         p.fixedDeposit -= amount;
-        if (!p.ReceiveFromProperty(amount - penalty))
+        if (p.ReceiveFromProperty(amount - penalty))
+            p.wealth -= penalty; // the fee is an expense like any other
+        else
             p.fixedDeposit += amount;
     }
     m_ui.RefreshPanel();
@@ -95,6 +98,8 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
     CSpieler& giver = m_doc.players[from];
     CSpieler& taker = m_doc.players[to];
     const int price = f.prices[0];
+    if (m_doc.OwnsWholeChain(f.chain, from))
+        EndChainInsurances(f.chain, from);
     f.owner = to;
     taker.creditLimit += price;
     giver.creditLimit -= price;
@@ -102,6 +107,21 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
     if (giver.wealth >= price)
         giver.wealth -= price;
     m_ui.InvalidateOwnerStrip(shop);
+}
+
+// A chain that leaves one owner's hands takes its insurances with it: the owner gets the
+// premiums back, and whoever completes the chain later does not inherit them.
+void CSpielleitung::EndChainInsurances(int chain, int owner) {
+    const int last = m_doc.LastFieldOfChain(chain);
+    if (last < 0 || !IsValidPlayer(owner))
+        return;
+    for (int kind = 0; kind < kDisasterCount; ++kind) {
+        if (!m_doc.fields[last].insured[kind])
+            continue;
+        for (int f : m_doc.ChainFields(chain))
+            m_doc.fields[f].insured[kind] = false;
+        m_doc.players[owner].ReceiveFromProperty(m_doc.InsurancePrice(chain));
+    }
 }
 
 // Shops change hands first, then the cash; a payment the payer cannot make is not received.

@@ -3,6 +3,7 @@
 #include "game/Texte.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
     const CFeldDaten& data = FieldData(fieldIndex);
@@ -27,17 +28,17 @@ void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
 
 int CFeld::VisitFee(int atLevel) const {
     const int last = std::clamp(atLevel, 0, kLevelCount - 1);
-    int fee = 0;
+    long long fee = 0;
     for (int k = 0; k <= last; ++k)
         fee += yields[k];
-    return fee;
+    return static_cast<int>(std::min<long long>(fee, INT32_MAX));
 }
 
 int CFeld::PriceSum(int a, int b) const {
     a = std::max(a, 0);
     b = std::min(b, kLevelCount - 1);
-    int sum = 0;
+    long long sum = 0;
     for (int k = a; k <= b; ++k)
         sum += prices[k];
-    return sum;
+    return static_cast<int>(std::min<long long>(sum, INT32_MAX));
 }

@@ -55,7 +55,8 @@ void CSpielleitung::DisasterStrike(int kind) {
     // A computer's insurance pays out once and ends.
     for (int f : chain)
         m_doc.fields[f].insured[kind] = false;
-    p.ReceiveFromProperty(m_doc.fields[chain.front()].prices[0] * m_doc.insuranceFactor);
+    // Refunded at the price it was bought for.
+    p.ReceiveFromProperty(m_doc.InsurancePrice(d.chain));
     Notice(p.name + " kündigt folgende Versicherung: '" + d.name + " für die Geschäftskette " +
                m_doc.LoadText(166 + d.chain) + "'.",
            m_doc.LoadText(186), p.pictureFile);

@@ -71,7 +71,10 @@ int CKontorixDoc::LastFieldOfChain(int chain) const {
 
 int CKontorixDoc::InsurancePrice(int chain) const {
     const int last = LastFieldOfChain(chain);
-    return last < 0 ? 0 : fields[last].prices[0] * insuranceFactor;
+    if (last < 0)
+        return 0;
+    const long long price = static_cast<long long>(fields[last].prices[0]) * insuranceFactor;
+    return static_cast<int>(std::min<long long>(price, INT32_MAX));
 }
 
 bool CKontorixDoc::OwnsWholeChain(int chain, int player) const {

@@ -84,7 +84,7 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc) {
                 const CSpieler& partner = doc.players[a];
                 deal.partnerCash = (vj - vi) * Eager(doc, 1, 2);
                 if (deal.partnerCash > partner.Funds())
-                    deal.partnerCash = partner.computer ? 0 : partner.Funds();
+                    deal.partnerCash = partner.computer ? 0 : static_cast<int>(partner.Funds());
             } else if (p.cash > 0) {
                 deal.proposerCash = std::min((vi - vj) * Eager(doc, 2, 1), p.cash / 2);
             }
@@ -176,7 +176,7 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
 
     // One stage per field and pass, so the stages spread evenly over the chain.
     std::vector<std::optional<int>> planned(chain.size());
-    int budget = (p.Funds() - risk) / 2;
+    long long budget = (p.Funds() - risk) / 2;
     auto canAfford = [&] {
         for (size_t s = 0; s < chain.size(); ++s)
             if (planned[s] && *planned[s] < 5 &&

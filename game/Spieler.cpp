@@ -51,11 +51,13 @@ bool CSpieler::PayForProperty(int amount) {
     return true;
 }
 
+// Received and taken off wealth again: the value was counted in wealth all along, so a player
+// near the wealth cap can still sell back what he built.
 bool CSpieler::ReceiveFromProperty(int amount) {
-    if (!Receive(amount))
+    const long long c = static_cast<long long>(cash) + amount;
+    if (amount < 0 || c > INT32_MAX)
         return false;
-    if (wealth >= amount)
-        wealth -= amount;
+    cash = static_cast<int>(c);
     return true;
 }
 

@@ -50,10 +50,10 @@ public:
     // Money that turns into property leaves wealth unchanged: a purchase pays and adds back.
     bool PayForProperty(int amount);
     // Money that comes back from property: received, then taken off wealth again.
-    // Refused only when the cash itself would pass the wealth cap.
+    // Cash grows, wealth stays; refused only when the cash would leave the int range.
     bool ReceiveFromProperty(int amount);
 
-    int Funds() const { return cash + creditLimit; }
+    long long Funds() const { return static_cast<long long>(cash) + creditLimit; }
     bool SitsOut() const { return roundsToSitOut > 0; }
     bool OnBoard() const { return position != kHome; }
     bool Active() const { return takesPart && inGame; }

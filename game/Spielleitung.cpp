@@ -199,6 +199,7 @@ bool CSpielleitung::GoBankrupt() {
             continue;
         f.level = 0;
         f.owner = kNobody;
+        f.insured.fill(false);
         m_ui.InvalidateLevelStrip(f.index);
         m_ui.InvalidateOwnerStrip(f.index);
     }

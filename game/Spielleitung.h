@@ -102,6 +102,7 @@ private:
     std::string Name(int player) const { return m_doc.players[player].name; }
     bool GameOver() const { return status.newGame; }
     void Transfer(int shop, int from, int to);
+    void EndChainInsurances(int chain, int owner);
 
     CKontorixDoc& m_doc;
     COberflaeche& m_ui;

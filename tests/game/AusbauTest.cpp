@@ -156,13 +156,15 @@ TEST_F(AusbauTest, OnlyTheCurrentOwnerOfTheWholeChainBuilds) {
 
 // Selling a stage converts property into cash; when the cash cannot be taken the stage stays
 // instead of vanishing for nothing.
-TEST_F(AusbauTest, SaleTheWealthCapRefusesKeepsTheStage) {
+// The stage was counted in wealth all along, so selling it never passes the cap.
+TEST_F(AusbauTest, SaleNearTheWealthCapStillPaysOut) {
     Field(1).level = 5;
     Player(0).wealthCap = Player(0).wealth + 4000;
     const CErgebnis result = ApplyExpansion(doc, 1, -5);
-    EXPECT_FALSE(result.done);
-    EXPECT_EQ(Field(1).level, 5);
-    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_TRUE(result.done);
+    EXPECT_EQ(Field(1).level, 4);
+    EXPECT_EQ(Player(0).cash, 30000 + 4500);
+    EXPECT_EQ(Player(0).wealth, 30000);
 }
 
 // Prices typed in setup mode can add up beyond what one payment can carry.

@@ -279,7 +279,8 @@ TEST_P(DepositWithdrawalTest, AShortComputerWithdrawsItsDepositWithPenalty) {
     const int raised = row.cash + row.withdrawn - row.penalty;
     if (row.pays) {
         EXPECT_EQ(frank.cash, raised - row.fee);
-        EXPECT_EQ(frank.wealth, row.cash + row.deposit - row.fee);
+        // The withdrawal fee is an expense: wealth drops by it as well.
+        EXPECT_EQ(frank.wealth, row.cash + row.deposit - row.fee - row.penalty);
         EXPECT_EQ(Player(0).cash, 30000 + row.fee);
     } else {
         EXPECT_FALSE(frank.inGame);
@@ -344,7 +345,7 @@ TEST_P(WithdrawalPenaltyTest, OnlyThePriceRiseFieldWaivesThePenalty) {
     engine.DepositTransaction(false, 5000);
     EXPECT_EQ(Player(1).fixedDeposit, 0);
     EXPECT_EQ(Player(1).cash, 30000 + GetParam().received);
-    EXPECT_EQ(Player(1).wealth, 35000);
+    EXPECT_EQ(Player(1).wealth, 35000 - (5000 - GetParam().received));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deposits, WithdrawalPenaltyTest,
