@@ -19,7 +19,6 @@ constexpr size_t FieldLine(int field, int line) {
     return 64 + 23 * field + line - 1;
 }
 constexpr size_t kCurrentLine = 984;
-constexpr size_t kPotLine = 985;
 
 // Builds a saved game line by line in the order of the file, by hand.
 class CHandSpielstand {

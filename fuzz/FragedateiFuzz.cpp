@@ -1,0 +1,22 @@
+// Any question file gives a question, and a drawn question is one of the file's complete ones.
+#include "Fuzzhilfe.h"
+#include "files/Fragedatei.h"
+#include "game/Zufall.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto lines = FuzzLines(data, size);
+    const int count = CompleteRecords(lines, 3);
+    CZufall random(static_cast<std::uint32_t>(size));
+    if (size > 0)
+        random.QueueDraws({data[0] % 8 - 2});
+    const auto question = DrawQuestion(&lines, random);
+    Require(question.has_value(), "a readable file gives a question");
+    if (count == 0)
+        return 0;
+    bool found = false;
+    for (int k = 0; k < count && !found; ++k)
+        found = lines[3 * k] == question->statement && lines[3 * k + 2] == question->rightAnswer &&
+                (ParseNumber(lines[3 * k + 1]) != 0) == question->truth;
+    Require(found, "the question drawn is a complete question of the file");
+    return 0;
+}

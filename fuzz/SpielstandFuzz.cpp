@@ -1,0 +1,53 @@
+// Any saved game is refused whole or gives a game that keeps every invariant, that the turn
+// engine can play on, and that saves and loads back to the same file.
+#include "Fuzzhilfe.h"
+#include "files/Spielstand.h"
+#include "game/KontorixDoc.h"
+#include "game/Oberflaeche.h"
+#include "game/Pruefung.h"
+#include "game/Spielleitung.h"
+
+namespace {
+
+// Set up once and copied for every input: setting up a game costs more than reading a file.
+const CKontorixDoc& Fresh() {
+    static const CKontorixDoc fresh = [] {
+        CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
+        doc.OnNewDocument();
+        return doc;
+    }();
+    return fresh;
+}
+
+void RequireInvariants(const CKontorixDoc& doc, const char* when) {
+    const auto broken = CheckInvariants(doc);
+    Require(!broken, std::string(when) + ": " + broken.value_or(""));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto freshLines = SavedGameLines(Fresh());
+    CKontorixDoc doc = Fresh();
+    const CDateiErgebnis result = ApplySavedGame(doc, FuzzLines(data, size));
+    if (!result) {
+        Require(result.message == kLoadMessage, "refusal message");
+        Require(SavedGameLines(doc) == freshLines, "a refused file changes nothing");
+        return 0;
+    }
+    RequireInvariants(doc, "after loading");
+
+    const auto saved = SavedGameLines(doc);
+    Require(saved.size() == kSavedGameLines, "986 lines written");
+    CKontorixDoc again = Fresh();
+    Require(static_cast<bool>(ApplySavedGame(again, saved)), "a saved game loads");
+    Require(SavedGameLines(again) == saved, "saved game reads back the same");
+
+    CStilleOberflaeche ui;
+    CSpielleitung engine(doc, ui);
+    for (int turn = 0; turn < 3; ++turn) {
+        engine.PlayTurn();
+        RequireInvariants(doc, "after a turn");
+    }
+    return 0;
+}
