@@ -225,6 +225,7 @@ TEST_F(TurnTest, VacationEndsTheTurnEvenAfterADouble) {
     EXPECT_EQ(Player(0).position, kHome);
     EXPECT_EQ(Field(30).piecesHere, 0);
     EXPECT_EQ(Player(0).roundsToSitOut, 1);
+    EXPECT_EQ(Player(0).doublesInARow, 0);
     EXPECT_EQ(doc.current, 1);
     const auto notices = ui.NoticesTitled(Text(63) + " Vezuv");
     ASSERT_EQ(notices.size(), 1u);
