@@ -77,6 +77,16 @@ TEST_F(TurnTest, PassingStartPlaysTheStartFieldSound) {
     EXPECT_FALSE(ui.Played("Geld4.wav"));
 }
 
+TEST_F(TurnTest, ThePlayFullySwitchReachesEverySound) {
+    doc.soundPlayFully = true;
+    RollFrom(0, 38, 1, 2);
+    RollFrom(1, 26, 1, 3);
+    EXPECT_TRUE(ui.Logged("PlayWave Wuerfel.wav fully"));
+    EXPECT_TRUE(ui.Logged("PlayWave Geld1.wav fully"));
+    EXPECT_TRUE(ui.Logged("PlayWave Urlaub.wav fully"));
+    EXPECT_FALSE(ui.Logged("PlayWave Wuerfel.wav"));
+}
+
 TEST_F(TurnTest, WithSoundOffNothingPlays) {
     doc.soundOn = false;
     RollFrom(0, 35, 2, 3);
