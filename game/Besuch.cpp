@@ -6,7 +6,7 @@
 #include <cstdint>
 
 void CSpielleitung::LandOnShop(int field) {
-    if (!IsValidField(field))
+    if (!IsValidField(field) || !m_doc.fields[field].IsBusiness())
         return;
     CFeld& f = m_doc.fields[field];
     CSpieler& p = m_doc.Current();
@@ -55,7 +55,7 @@ void CSpielleitung::LandOnShop(int field) {
 }
 
 void CSpielleitung::BuyShop(int field) {
-    if (!IsValidField(field))
+    if (!IsValidField(field) || !m_doc.fields[field].IsBusiness() || m_doc.fields[field].HasOwner())
         return;
     CFeld& f = m_doc.fields[field];
     CSpieler& p = m_doc.Current();

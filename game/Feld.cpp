@@ -6,6 +6,8 @@
 #include <cstdint>
 
 void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
+    if (!IsValidField(fieldIndex))
+        return;
     const CFeldDaten& data = FieldData(fieldIndex);
     index = fieldIndex;
     owner = kNobody;

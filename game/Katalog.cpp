@@ -77,6 +77,9 @@ constexpr std::array<CKindMedia, 19> kKindMedia = {{
 constexpr CKindMedia kCardCasinoMedia = {"Feld15.bmp", "Karten.wav"};
 
 const CKindMedia& Media(int index) {
+    static constexpr CKindMedia kNone = {"", ""};
+    if (!IsValidField(index))
+        return kNone;
     if (index == feld::kCardCasino)
         return kCardCasinoMedia;
     return kKindMedia[FieldData(index).kind];
@@ -85,7 +88,8 @@ const CKindMedia& Media(int index) {
 } // namespace
 
 const CFeldDaten& FieldData(int index) {
-    return kFields.at(index);
+    static constexpr CFeldDaten kNoField{0, kNoChain, {}, {}};
+    return IsValidField(index) ? kFields[index] : kNoField;
 }
 const char* FieldPictureFile(int index) {
     return Media(index).picture;

@@ -12,6 +12,8 @@ std::string DefaultQuestionFile(int languageBase) {
 }
 
 void CSpieler::Init(int playerIndex, bool largeLayout, int languageBase) {
+    if (!IsValidPlayer(playerIndex))
+        return;
     index = playerIndex;
     name = kDefaultNames[playerIndex];
     const int picture = playerIndex + (largeLayout ? 1 : 5);

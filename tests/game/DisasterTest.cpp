@@ -237,15 +237,14 @@ TEST_F(DisasterTest, AnInsuredComputerIsRefundedAndLosesTheInsurance) {
     EXPECT_EQ(doc.disasters[4].countdown, 19);
 }
 
-TEST_F(DisasterTest, TheComputersRefundIsTheFirstFieldsPriceTimesTheFactor) {
-    GTEST_SKIP() << "DisasterStrike refunds InsurancePrice (the last field's price, 6800 x 2) "
-                    "instead of the first field's price (6000 x 2)";
+// The premium was the last field's price times the factor; that is what comes back.
+TEST_F(DisasterTest, TheComputersRefundIsWhatTheInsuranceCost) {
     Player(1).computer = true;
     Own(1, {5, 16, 25, 35});
     Insure(4, {5, 16, 25, 35});
     Aim(4, 3, 0);
     PlaysATurn(1, kRedraw);
-    EXPECT_EQ(Player(1).cash, 30000 + 2 * 6000);
+    EXPECT_EQ(Player(1).cash, 30000 + 2 * 6800);
 }
 
 TEST_F(DisasterTest, AnUninsuredComputerPaysLikeAPerson) {

@@ -473,8 +473,6 @@ TEST_F(StateTest, ADealNamingShopsOutsideTheBoardMovesOnlyTheRealOnes) {
 }
 
 TEST(RejectedInitTest, AFieldOutsideTheBoardIsNotInitialised) {
-    GTEST_SKIP() << "CFeld::InitField(40) throws std::out_of_range from FieldData instead of "
-                    "rejecting the index";
     CFeld f;
     EXPECT_NO_THROW(f.InitField(40, true, kGerman));
     EXPECT_EQ(f.chain, kNoChain);
@@ -482,8 +480,6 @@ TEST(RejectedInitTest, AFieldOutsideTheBoardIsNotInitialised) {
 }
 
 TEST(RejectedInitTest, APlayerOutsideTheTableIsNotInitialised) {
-    GTEST_SKIP() << "CSpieler::Init(4) reads past the table of default names and the layout's "
-                    "player rows";
     CSpieler p;
     p.Init(4, true, kGerman);
     EXPECT_EQ(p.index, 0);
