@@ -28,7 +28,7 @@ CKontorixDoc::CKontorixDoc(const CDokumentStart& start)
     : languageBase(start.languageBase), configDir(start.configDir), dataDirs(start.dataDirs),
       largeLayout(start.largeLayout), random(start.seed) {}
 
-void CKontorixDoc::OnNewDocument() {
+CKonfigErgebnis CKontorixDoc::OnNewDocument() {
     for (int i = 0; i < kPlayerCount; ++i)
         players[i].Init(i, largeLayout, languageBase);
     for (int i = 0; i < kFieldCount; ++i)
@@ -37,7 +37,9 @@ void CKontorixDoc::OnNewDocument() {
         disasters[i].Init(i, languageBase);
         disasters[i].Draw(random, CKatastrophe::kInitialLargestAmount);
     }
+    const CKonfigErgebnis configuration = ReadConfiguration(*this);
     title = LoadText(73);
+    return configuration;
 }
 
 void CKontorixDoc::ResetGameState() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Konfiguration.h"
 #include "files/Textdatei.h"
 #include "game/Feld.h"
 #include "game/Katalog.h"
@@ -127,8 +128,9 @@ public:
 
     explicit CKontorixDoc(const CDokumentStart& start = {});
 
-    // Creates players, fields and disaster records; called once.
-    void OnNewDocument();
+    // Creates players, fields and disaster records, then reads the configuration; called once.
+    // The front end handles a first start (no configuration yet) from the result.
+    CKonfigErgebnis OnNewDocument();
 
     const std::string& LoadText(int offset) const;
     std::string FormatMoney(long long amount) const;

@@ -258,6 +258,7 @@ void CSpielleitung::NewGame(bool showHighScores) {
     if (showHighScores)
         m_ui.ShowHighScores();
     m_doc.ResetGameState();
+    ReadConfiguration(m_doc);
     for (int i = 0; i < kPlayerCount; ++i) {
         m_ui.SelectPicture(i, false);
         m_ui.PlacePiece(i);
