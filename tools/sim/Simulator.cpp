@@ -1,8 +1,9 @@
 #include "tools/sim/Simulator.h"
 
+#include "files/Konfiguration.h"
+#include "files/Spielstand.h"
 #include "game/KontorixDoc.h"
 #include "game/Pruefung.h"
-#include "game/Rechner.h"
 #include "game/Spielleitung.h"
 
 #include <chrono>
@@ -28,40 +29,104 @@ private:
     std::mt19937 m_random;
 };
 
-void SeatPlayers(CKontorixDoc& doc, int count) {
-    for (int i = 0; i < kPlayerCount; ++i) {
-        doc.players[i].takesPart = i < count;
-        doc.players[i].computer = i > 0;
-    }
+std::string Complaint(const CKontorixDoc& doc, const std::filesystem::path& path, int offset) {
+    std::string text = "cannot read " + path.string();
+    if (offset > 0)
+        text += ": " + doc.LoadText(offset);
+    return text;
 }
 
 } // namespace
 
-CSimErgebnis RunSimulation(const CSimOptionen& options) {
+struct CSimulator::CTeile {
+    CTeile(const CSimOptionen& o, const std::filesystem::path& configDir)
+        : doc(CDokumentStart{configDir, {o.dataDir}, kEnglish, true, o.seed}),
+          person(doc, o.seed ^ 0x9E3779B9u), engine(doc, person) {}
+    CKontorixDoc doc;
+    CSimSpieler person;
+    CSpielleitung engine;
+};
+
+CSimulator::CSimulator(const CSimOptionen& options) : m_options(options) {
+    // The simulator works on a copy: a configuration that asks to be written anew must not
+    // change the player's own file.
+    if (!options.configDir.empty())
+        m_privateConfigDir = std::filesystem::temp_directory_path() /
+                             ("kontorix-sim-" + std::to_string(std::random_device{}()));
+    m_parts = std::make_unique<CTeile>(options, m_privateConfigDir);
+}
+
+CSimulator::~CSimulator() {
+    std::error_code ec;
+    if (!m_privateConfigDir.empty())
+        std::filesystem::remove_all(m_privateConfigDir, ec);
+}
+
+const CKontorixDoc& CSimulator::Doc() const {
+    return m_parts->doc;
+}
+
+std::optional<std::string> CSimulator::Prepare() {
+    CKontorixDoc& doc = m_parts->doc;
+    if (!m_privateConfigDir.empty()) {
+        const auto source = std::filesystem::path(m_options.configDir) / doc.configFile;
+        std::error_code ec;
+        std::filesystem::create_directories(m_privateConfigDir, ec);
+        std::filesystem::copy_file(source, doc.ConfigPath(doc.configFile), ec);
+        if (ec)
+            return Complaint(doc, source, kFirstStartMessage);
+    }
+    doc.OnNewDocument();
+    doc.soundOn = false;
+    if (!m_options.load.empty()) {
+        const CDateiErgebnis loaded = LoadGame(doc, m_options.load);
+        if (!loaded)
+            return Complaint(doc, m_options.load, loaded.message);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CSimulator::Save() {
+    if (m_options.save.empty())
+        return std::nullopt;
+    const CDateiErgebnis saved = SaveGame(m_parts->doc, m_options.save);
+    if (saved)
+        return std::nullopt;
+    return "cannot write " + m_options.save + ": " + m_parts->doc.LoadText(saved.message);
+}
+
+CSimErgebnis CSimulator::Play() {
+    CKontorixDoc& doc = m_parts->doc;
+    CSpielleitung& engine = m_parts->engine;
     CSimErgebnis result;
     result.wins.assign(kPlayerCount, 0);
-    CKontorixDoc doc(CDokumentStart{{}, {options.dataDir}, kEnglish, true, options.seed});
-    doc.soundOn = false;
-    doc.OnNewDocument();
-    CSimSpieler person(doc, options.seed ^ 0x9E3779B9u);
-    CSpielleitung engine(doc, person);
+    auto seat = [&] {
+        for (int i = 0; i < kPlayerCount; ++i) {
+            doc.players[i].computer = i > 0;
+            if (m_options.players > 0)
+                doc.players[i].takesPart = i < m_options.players;
+        }
+        doc.soundOn = false;
+    };
 
     const auto start = std::chrono::steady_clock::now();
-    for (long long game = 0; game < options.games && !result.broken; ++game) {
-        engine.NewGame(false);
-        SeatPlayers(doc, options.players);
+    for (long long game = 0; game < m_options.games && !result.broken; ++game) {
+        // A loaded game is played from where it stands.
+        if (game > 0 || m_options.load.empty())
+            engine.NewGame(false);
+        seat();
         const long long endedBefore = engine.stats.gamesEnded;
         long long turns = 0;
-        while (engine.stats.gamesEnded == endedBefore && turns < options.maxTurns) {
+        while (engine.stats.gamesEnded == endedBefore && turns < m_options.maxTurns) {
             engine.PlayTurn();
             ++turns;
-            if (engine.stats.gamesEnded == endedBefore && options.check) {
-                if (auto broken = CheckInvariants(doc)) {
-                    result.broken = "game " + std::to_string(game + 1) + ", turn " +
-                                    std::to_string(turns) + ": " + *broken;
-                    break;
-                }
-            }
+            if (engine.stats.gamesEnded != endedBefore || !m_options.check)
+                continue;
+            if (auto broken = CheckInvariants(doc))
+                result.broken = "game " + std::to_string(game + 1) + ", turn " +
+                                std::to_string(turns) + ": " + *broken;
+            if (result.broken)
+                break;
         }
         result.turnsPerGame.push_back(turns);
         result.totalTurns += turns;
