@@ -1,3 +1,4 @@
+#include "game/Festgeld.h"
 #include "game/Rechner.h"
 #include "game/Spielleitung.h"
 #include "game/Texte.h"
@@ -33,7 +34,7 @@ void CSpielleitung::LandOnShop(int field) {
 
     int fee = f.VisitFee(f.level);
     if (p.computer && p.Funds() < fee && p.fixedDeposit > 0) {
-        const int charge = fee + 3 * RoundHalfUp(fee * m_doc.depositInterest / 100.0);
+        const int charge = fee + WithdrawalFee(m_doc, fee);
         DepositTransaction(false, p.fixedDeposit <= fee ? p.fixedDeposit
                                                         : std::min(p.fixedDeposit, charge));
     }
@@ -74,8 +75,7 @@ void CSpielleitung::DepositTransaction(bool deposit, int amount) {
     CSpieler& p = m_doc.Current();
     if (amount <= 0)
         return;
-    const bool free = deposit || p.position == feld::kPriceRise;
-    const int penalty = free ? 0 : 3 * RoundHalfUp(amount * m_doc.depositInterest / 100.0);
+    const int penalty = deposit ? 0 : WithdrawalFee(m_doc, amount);
     const std::string text =
         p.name + " " + m_doc.LoadText(deposit ? 99 : 100) + " " + m_doc.FormatMoney(amount);
     if (m_doc.Message(EMeldung::ComputerDeposit))
