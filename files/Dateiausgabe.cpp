@@ -12,7 +12,12 @@ namespace {
 fs::path TemporaryName(const fs::path& path) {
     static std::mt19937_64 generator{std::random_device{}()};
     const auto tag = std::to_string(generator());
-    return path.parent_path() / ("." + path.filename().string() + "." + tag + ".tmp");
+    std::string name = ".";
+    name += path.filename().string();
+    name += ".";
+    name += tag;
+    name += ".tmp";
+    return path.parent_path() / name;
 }
 
 bool WriteTemporary(const fs::path& temporary, const std::string& content) {
