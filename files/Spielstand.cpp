@@ -136,7 +136,8 @@ void MendConsequences(CStand& stand, const CKontorixDoc& doc) {
         stand.current = (stand.current + 1) % kPlayerCount;
 }
 
-// Prices and yields the game adds up must fit its money amounts.
+// Prices and yields the game adds up must fit its money amounts, and a deposit is never
+// negative.
 bool MoneyFits(const CStand& stand, const CKontorixDoc& doc) {
     std::array<long long, kPlayerCount> credit{};
     for (int i = 0; i < kFieldCount; ++i) {
@@ -154,9 +155,12 @@ bool MoneyFits(const CStand& stand, const CKontorixDoc& doc) {
         if (f.owner != kNobody)
             credit[f.owner] += f.prices[0];
     }
-    for (int p = 0; p < kPlayerCount; ++p)
-        if (credit[p] + stand.players[p].cash > INT_MAX)
+    // Whatever a player can raise or put aside must stay a money amount.
+    for (int p = 0; p < kPlayerCount; ++p) {
+        const CSpielerStand& player = stand.players[p];
+        if (player.deposit < 0 || credit[p] + player.cash + player.deposit > INT_MAX)
             return false;
+    }
     return true;
 }
 

@@ -31,10 +31,11 @@ std::vector<std::string> SavedGameLines(const CKontorixDoc& doc);
 
 // Takes the lines of a saved game into the game as it stands. Missing lines read as 0 or
 // empty text. A position outside -1..39, an owner outside -1..3, a level outside 0..5, a
-// current player outside 0..3, a game in which nobody plays, a negative price or yield, or
-// prices and yields whose sums no money amount can hold refuse the file (offset 56) and
-// change nothing. What follows from other values is made to agree with them: credit limits,
-// pieces-here counts, the pieces of players out of the game (at home), the shops of such
-// players and fields without owner (no owner, no stages), a current player who is out of the
-// game (the next one who plays), and the screen positions (from the layout in use).
+// current player outside 0..3, a game in which nobody plays, a negative price, yield or
+// fixed deposit, or prices, yields or a player's money (cash, credit limit and deposit)
+// whose sums no money amount can hold refuse the file (offset 56) and change nothing. What follows
+// from other values is made to agree with them: credit limits, pieces-here counts, the pieces of
+// players out of the game (at home), the shops of such players and fields without owner (no owner,
+// no stages), a current player who is out of the game (the next one who plays), and the screen
+// positions (from the layout in use).
 CDateiErgebnis ApplySavedGame(CKontorixDoc& doc, const std::vector<std::string>& lines);

@@ -236,6 +236,8 @@ const std::vector<CVerweigerung> kVerweigerungen = {
     {"stage prices beyond any amount", {{FieldLine(8, 2), "2147483000"}}},
     {"visit fee beyond any amount", {{FieldLine(8, 9), "2147483000"}}},
     {"cash and credit beyond any amount", {{PlayerLine(0, 4), "2147481000"}}},
+    {"cash, credit and deposit beyond any amount", {{PlayerLine(0, 5), "2147470000"}}},
+    {"negative deposit", {{PlayerLine(1, 5), "-1"}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Werte, SpielstandVerweigerungTest, ::testing::ValuesIn(kVerweigerungen),
@@ -404,6 +406,7 @@ TEST_F(SpielstandTest, SavingOverAFolderOrIntoNoFolderFails) {
     std::filesystem::create_directory(folder / "Ordner.kxs");
     EXPECT_EQ(SaveGame(doc, folder / "Ordner.kxs").message, kSaveMessage);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Ordner.kxs"));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"Ordner.kxs"}); // no temporary file left
     EXPECT_EQ(SaveGame(doc, folder / "fehlt" / "P.kxs").message, kSaveMessage);
     EXPECT_EQ(SaveGame(doc, "").message, kSaveMessage);
 }
