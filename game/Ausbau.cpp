@@ -55,7 +55,7 @@ CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
         if (choice <= shop.level || !doc.OwnsWholeChain(shop.chain, p.index))
             return {};
         const long long cost = ExpansionCost(shop, shop.level, choice);
-        if (cost > INT32_MAX || static_cast<long long>(p.cash) + p.creditLimit < cost)
+        if (cost > INT32_MAX || p.Funds() < cost)
             return {false, TableMessage(doc, 49)};
         p.PayForProperty(static_cast<int>(cost));
         shop.level = choice;

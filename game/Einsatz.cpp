@@ -75,7 +75,7 @@ CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     }
     // Cash and credit limit are added in 64 bits: a rich player must not wrap around.
     const CSpieler& p = m_doc.Current();
-    const long long funds = static_cast<long long>(p.cash) + p.creditLimit;
+    const long long funds = p.Funds();
     if (m_doc.stakeLimitedToCash && funds < *value) {
         result.fault = EEinsatzFehler::MoreThanFunds;
         result.messageOffset = kMoreThanFundsText;

@@ -23,7 +23,7 @@ long long BasePrices(const CKontorixDoc& doc, const std::vector<int>& shops) {
 long long RaisableBeforeAndAfter(const CKontorixDoc& doc, int player, long long shopsOut,
                                  long long shopsIn) {
     const CSpieler& p = doc.players[player];
-    const long long now = static_cast<long long>(p.cash) + p.creditLimit;
+    const long long now = p.Funds();
     return std::min(now, now - shopsOut + shopsIn);
 }
 
