@@ -109,12 +109,17 @@ int CKontorixDoc::SoldShopCount() const {
 }
 
 std::filesystem::path CKontorixDoc::FindFile(const std::string& name) const {
+    std::error_code ec;
     const std::filesystem::path path(name);
+    // A configuration carried over from Windows names files like "C:\Spiele\Fragen.kxf":
+    // where that path does not exist here, the file name alone is looked up.
+    const size_t backslash = name.rfind('\\');
+    if (backslash != std::string::npos && !std::filesystem::exists(path, ec))
+        return FindFile(name.substr(backslash + 1));
     if (name.empty() || path.has_parent_path())
         return path;
     std::vector<std::filesystem::path> dirs{"."};
     dirs.insert(dirs.end(), dataDirs.begin(), dataDirs.end());
-    std::error_code ec;
     for (const auto& dir : dirs)
         if (std::filesystem::exists(dir / path, ec))
             return dir == "." ? path : dir / path;
