@@ -58,7 +58,9 @@ bool CFestgeld::Book(long long payIn, long long withdrawal) {
     CSpieler p = m_doc.Current();
     const int in = static_cast<int>(payIn);
     const int out = static_cast<int>(withdrawal);
-    if (static_cast<long long>(p.fixedDeposit) + in > INT32_MAX || !p.PayForProperty(in))
+    // Nothing to pay in is no payment, so a player in debt can still take money out.
+    if (static_cast<long long>(p.fixedDeposit) + in > INT32_MAX ||
+        (in > 0 && !p.PayForProperty(in)))
         return false;
     p.fixedDeposit += in;
     if (out > 0) {

@@ -255,6 +255,56 @@ const std::vector<CBereichsFall> kBereichsFaelle = {
 
 INSTANTIATE_TEST_SUITE_P(Zeilen, KonfigurationBereichTest, ::testing::ValuesIn(kBereichsFaelle));
 
+struct CSchalterFall {
+    int line;
+    std::function<bool(const CKontorixDoc&)> flag;
+};
+
+class KonfigurationSchalterTest : public KonfigurationTest,
+                                  public ::testing::WithParamInterface<CSchalterFall> {};
+
+// Many switches hold the same value in the hand-written file, so two of them read in each
+// other's place would go unnoticed there: each line is turned over on its own instead.
+TEST_P(KonfigurationSchalterTest, EachSwitchLineReachesItsOwnMember) {
+    const auto& c = GetParam();
+    const std::string before = HandWrittenLines()[c.line - 1];
+    WriteWith(c.line, before == "0" ? "1" : "0");
+    NewGame();
+    EXPECT_EQ(c.flag(doc), before == "0") << "line " << c.line;
+}
+
+bool Notice(const CKontorixDoc& d, EMeldung which) {
+    return d.messages[static_cast<size_t>(which)];
+}
+
+const std::vector<CSchalterFall> kSchalterFaelle = {
+    {15, [](const CKontorixDoc& d) { return d.players[2].inGame; }},
+    {16, [](const CKontorixDoc& d) { return d.players[2].takesPart; }},
+    {17, [](const CKontorixDoc& d) { return d.players[2].computer; }},
+    {21, [](const CKontorixDoc& d) { return d.players[3].inGame; }},
+    {22, [](const CKontorixDoc& d) { return d.players[3].takesPart; }},
+    {23, [](const CKontorixDoc& d) { return d.players[3].computer; }},
+    {67, [](const CKontorixDoc& d) { return Notice(d, EMeldung::ComputerVisitsShop); }},
+    {73, [](const CKontorixDoc& d) { return d.computerNegotiatesEagerly; }},
+    {75, [](const CKontorixDoc& d) { return Notice(d, EMeldung::StartBonus); }},
+    {76, [](const CKontorixDoc& d) { return Notice(d, EMeldung::ComputerDeposit); }},
+    {79, [](const CKontorixDoc& d) { return d.soundPlayFully; }},
+    {80, [](const CKontorixDoc& d) { return d.soundOnlyWhenBuying; }},
+    {81, [](const CKontorixDoc& d) { return d.backgroundMusic; }},
+    {83, [](const CKontorixDoc& d) { return d.soundOn; }},
+    {85, [](const CKontorixDoc& d) { return Notice(d, EMeldung::ComputerInsurance); }},
+    {86, [](const CKontorixDoc& d) { return d.depositsOn; }},
+    {87, [](const CKontorixDoc& d) { return d.insuranceOn; }},
+    {88, [](const CKontorixDoc& d) { return d.disastersOn; }},
+    {89, [](const CKontorixDoc& d) { return d.incomeOnVacation; }},
+    {91, [](const CKontorixDoc& d) { return Notice(d, EMeldung::ComputerBuysWarnings); }},
+    {92, [](const CKontorixDoc& d) { return d.computersBuyFromPlayers; }},
+    {94, [](const CKontorixDoc& d) { return d.negotiationOnVacation; }},
+    {97, [](const CKontorixDoc& d) { return d.stakeLimitedToCash; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zeilen, KonfigurationSchalterTest, ::testing::ValuesIn(kSchalterFaelle));
+
 TEST_F(KonfigurationTest, ShortFileReadsMissingValuesAsZeroThenChecksTheirRanges) {
     auto lines = HandWrittenLines();
     lines.resize(60); // ends inside the field sounds

@@ -49,7 +49,7 @@ public:
 };
 
 // A game in the large layout: Anna owns fields 1 and 3 (price of 3 changed to 1600), Bodo owns
-// field 5 at stage 2 with flood insurance and sits out, Carla went bankrupt, Anna's and Dieter's
+// field 5 at stage 3 with flood insurance and sits out, Carla went bankrupt, Anna's and Dieter's
 // pieces stand on field 5 (screen position 303, 583), Dieter has the turn.
 std::vector<std::string> HandWrittenGame() {
     CHandSpielstand s;
@@ -62,9 +62,9 @@ std::vector<std::string> HandWrittenGame() {
         if (i == 1)
             s.CatalogueField(1, 0);
         else if (i == 3)
-            s.Field({1600, 800, 900, 1000, 1300}, {500, 500, 600, 600, 900}, 0, 0, 0);
+            s.Field({1600, 800, 900, 1000, 1300}, {500, 550, 600, 650, 900}, 0, 0, 0);
         else if (i == 5)
-            s.Field({6000, 4000, 5000, 5500, 6000}, {2000, 2000, 2000, 1600, 4800}, 1, 2, 2,
+            s.Field({6000, 4000, 5000, 5500, 6000}, {2000, 2000, 2000, 1600, 4800}, 1, 3, 2,
                     {1, 0, 0, 0, 0, 0, 0, 0, 0, 0});
         else
             s.CatalogueField(i);
@@ -127,9 +127,14 @@ TEST_F(SpielstandTest, HandWrittenGameLandsInEveryMember) {
     EXPECT_FALSE(doc.players[2].inGame);
     EXPECT_TRUE(doc.players[2].takesPart);
 
-    EXPECT_EQ(doc.fields[3].prices[0], 1600);
+    // Five prices, then five yields; the sixth of each stays the catalogue's.
+    const auto& catalogue = FieldData(3);
+    EXPECT_EQ(doc.fields[3].prices,
+              (std::array<int, 6>{1600, 800, 900, 1000, 1300, catalogue.prices[5]}));
+    EXPECT_EQ(doc.fields[3].yields,
+              (std::array<int, 6>{500, 550, 600, 650, 900, catalogue.yields[5]}));
     EXPECT_EQ(doc.fields[5].owner, 1);
-    EXPECT_EQ(doc.fields[5].level, 2);
+    EXPECT_EQ(doc.fields[5].level, 3); // the line before the pieces here (2)
     EXPECT_EQ(doc.fields[5].piecesHere, 2);
     EXPECT_TRUE(doc.fields[5].insured[0]);
     EXPECT_FALSE(doc.fields[5].insured[1]);

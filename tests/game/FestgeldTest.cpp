@@ -107,6 +107,19 @@ TEST_F(FestgeldTest, WithdrawingElsewhereCostsTheFee) {
     EXPECT_EQ(Player(0).wealth, 40000 - 150);
 }
 
+// Debts beyond the credit limit (a shop moved away in setup mode, a loaded game) must not lock
+// the deposit: paying in nothing is no payment that could be refused.
+TEST_F(FestgeldTest, PlayerDeeperInDebtThanHisCreditStillWithdraws) {
+    Stand(0, 10);
+    Player(0).cash = -100;
+    Player(0).creditLimit = 0;
+    Player(0).wealth = 9900;
+    ASSERT_TRUE(deposits.Book(0, 1000));
+    EXPECT_EQ(Player(0).cash, 900);
+    EXPECT_EQ(Player(0).fixedDeposit, 9000);
+    EXPECT_EQ(Player(0).wealth, 9900);
+}
+
 TEST_F(FestgeldTest, PayingInAndWithdrawingInOneStep) {
     ASSERT_TRUE(deposits.Book(2000, 10000));
     EXPECT_EQ(Player(0).fixedDeposit, 2000);
