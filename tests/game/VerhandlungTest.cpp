@@ -189,6 +189,27 @@ TEST_F(VerhandlungTest, AcceptedSwapMovesShopsCreditAndCash) {
     ExpectConsistent();
 }
 
+// An insurance covers a whole chain: when a deal breaks the chain up, its insurances end and
+// the premiums come back as cash, and the new owner of the whole chain later inherits none.
+TEST_F(VerhandlungTest, DealSplittingAnInsuredChainEndsItsInsurances) {
+    Own(0, {4});
+    for (int shop : {1, 3, 4})
+        Field(shop).insured[2] = Field(shop).insured[6] = true;
+    const int premium = doc.InsurancePrice(Field(4).chain);
+    ASSERT_EQ(premium, 2 * 2000);
+    Mark({1, 6});
+    CVerhandlung negotiation(doc);
+    ASSERT_FALSE(negotiation.Propose(0, 0));
+    ASSERT_TRUE(negotiation.Conclude(engine, true).booked);
+    for (int shop : {1, 3, 4}) {
+        EXPECT_FALSE(Field(shop).insured[2]) << shop;
+        EXPECT_FALSE(Field(shop).insured[6]) << shop;
+    }
+    EXPECT_EQ(Player(0).cash, 30000 + 2 * premium);
+    EXPECT_EQ(Player(0).wealth, 30000 - 2000 + 1500);
+    ExpectConsistent();
+}
+
 TEST_F(VerhandlungTest, PersonSayingNoBooksNothingAndTellsNothing) {
     Mark({1, 6});
     CVerhandlung negotiation(doc);
