@@ -55,11 +55,16 @@ INSTANTIATE_TEST_SUITE_P(Stakes, EinsatzEingabeTest,
                                            CEingabe{"2500.0", EEinsatzFehler::NotAnInteger, 0}));
 
 TEST_F(EinsatzTest, RefusalsShowTheValidationTexts) {
+    // The range is checked before the money: a poor player still hears about the range.
+    doc.stakeLimitedToCash = true;
+    Current().cash = 50;
+    Current().creditLimit = 0;
     const CEinsatz dialog(doc);
     EXPECT_EQ(dialog.Check("99").message,
               "Geben Sie bitte eine ganze Zahl zwischen 100 und 99999 ein.");
     EXPECT_EQ(dialog.Check("hundert").message, "Geben Sie bitte eine ganze Zahl ein.");
     EXPECT_EQ(dialog.Check("99").messageOffset, 0);
+    EXPECT_EQ(dialog.Check("100000").fault, EEinsatzFehler::OutOfRange);
 }
 
 struct CGeld {

@@ -44,8 +44,11 @@ protected:
     int BankPlays(CKartenspiel& game) {
         EXPECT_TRUE(game.HandOver());
         int cards = 0;
-        while (game.BankDrawsNext())
+        while (const auto dealt = game.BankDrawsNext()) {
+            EXPECT_EQ(dealt->place, CKartenspiel::kPlayerPlaces + cards);
+            EXPECT_EQ(dealt->sound, EKlang::Card);
             ++cards;
+        }
         return cards;
     }
 
@@ -114,6 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
               {Card(kPik, kAcht), Card(kPik, kNeun), Card(kHerz, kBube)},
               116,
               2},
+        // 21 is still in the game for the bank.
+        CHand{"Player20Bank21Wins",
+              {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kBube)},
+              {Card(kPik, kAcht), Card(kPik, kNeun), Card(kHerz, kKoenig)},
+              117,
+              -2},
         // 18 is enough for the bank even when the player has more.
         CHand{"Player21Bank18Stops",
               {Card(kKaro, kSieben), Card(kHerz, kSieben), Card(kPik, kSieben)},
@@ -306,15 +315,22 @@ TEST_P(KartenbildTest, PictureOfEachCard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cards, KartenbildTest,
-    ::testing::Values(CBild{Card(kKaro, kSieben), 234, 234}, CBild{Card(kKaro, kZehn), 225, 225},
+    ::testing::Values(CBild{Card(kKaro, kSieben), 234, 234}, CBild{Card(kKaro, kAcht), 227, 227},
+                      CBild{Card(kKaro, kNeun), 226, 226}, CBild{Card(kKaro, kZehn), 225, 225},
                       CBild{Card(kKaro, kBube), 151, 219}, CBild{Card(kKaro, kDame), 150, 220},
                       CBild{Card(kKaro, kKoenig), 149, 149}, CBild{Card(kKaro, kAss), 148, 148},
                       CBild{Card(kHerz, kSieben), 147, 147}, CBild{Card(kHerz, kAcht), 233, 233},
+                      CBild{Card(kHerz, kNeun), 232, 232}, CBild{Card(kHerz, kZehn), 231, 231},
                       CBild{Card(kHerz, kBube), 230, 217}, CBild{Card(kHerz, kDame), 229, 218},
-                      CBild{Card(kHerz, kAss), 152, 152}, CBild{Card(kPik, kSieben), 153, 153},
+                      CBild{Card(kHerz, kKoenig), 228, 228}, CBild{Card(kHerz, kAss), 152, 152},
+                      CBild{Card(kPik, kSieben), 153, 153}, CBild{Card(kPik, kAcht), 154, 154},
+                      CBild{Card(kPik, kNeun), 155, 155}, CBild{Card(kPik, kZehn), 156, 156},
                       CBild{Card(kPik, kBube), 157, 221}, CBild{Card(kPik, kDame), 158, 222},
-                      CBild{Card(kKreuz, kSieben), 161, 161}, CBild{Card(kKreuz, kBube), 165, 223},
-                      CBild{Card(kKreuz, kDame), 166, 224}, CBild{Card(kKreuz, kAss), 168, 168}));
+                      CBild{Card(kPik, kKoenig), 159, 159}, CBild{Card(kPik, kAss), 160, 160},
+                      CBild{Card(kKreuz, kSieben), 161, 161}, CBild{Card(kKreuz, kAcht), 162, 162},
+                      CBild{Card(kKreuz, kNeun), 163, 163}, CBild{Card(kKreuz, kZehn), 164, 164},
+                      CBild{Card(kKreuz, kBube), 165, 223}, CBild{Card(kKreuz, kDame), 166, 224},
+                      CBild{Card(kKreuz, kKoenig), 167, 167}, CBild{Card(kKreuz, kAss), 168, 168}));
 
 TEST(KartenbildTabelle, EveryCardHasItsOwnPictureInBothLanguages) {
     for (int base : {kGerman, kEnglish}) {

@@ -26,8 +26,11 @@ protected:
     int BankPlays(CWuerfelspiel& game) {
         EXPECT_TRUE(game.HandOver());
         int throws = 0;
-        while (game.BankThrowsNext())
+        while (const auto thrown = game.BankThrowsNext()) {
+            EXPECT_EQ(thrown->side, ESeite::Bank);
+            EXPECT_EQ(thrown->sound, EKlang::Dice);
             ++throws;
+        }
         return throws;
     }
 
@@ -244,6 +247,13 @@ INSTANTIATE_TEST_SUITE_P(
                4,
                {},
                {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}},
+               123,
+               0},
+        // Still level when its throws run out: a draw, not a second chance.
+        CSpiel{"LevelAfterLastThrowDraws",
+               4,
+               {{1, 6, 1, 1, 1, 1}},
+               {{2, 5, 2, 2, 2, 2}, {2, 2, 2, 2}, {2, 2, 2, 2}},
                123,
                0},
         // The player's last throw counts, not the best.
