@@ -43,8 +43,8 @@ void CSpielleitung::LandOnShop(int field) {
     if (!p.Pay(fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
         const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
-        Notice(p.name + " " + m_doc.LoadText(153) + " " + m_doc.FormatMoney(raised),
-               m_doc.LoadText(154), p.miesPictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(153) + " " + m_doc.FormatMoney(raised),
+                        m_doc.LoadText(154), p.miesPictureFile);
         if (GoBankrupt())
             return;
         fee = raised;
@@ -79,7 +79,7 @@ void CSpielleitung::DepositTransaction(bool deposit, int amount) {
     const std::string text =
         p.name + " " + m_doc.LoadText(deposit ? 99 : 100) + " " + m_doc.FormatMoney(amount);
     if (m_doc.Message(EMeldung::ComputerDeposit))
-        Notice(text, m_doc.LoadText(101), p.pictureFile);
+        m_ui.ShowNotice(text, m_doc.LoadText(101), p.pictureFile);
     if (deposit) {
         if (p.PayForProperty(amount))
             p.fixedDeposit += amount;

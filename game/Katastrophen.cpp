@@ -57,7 +57,7 @@ void CSpielleitung::DisasterStrike(int kind) {
         m_doc.fields[f].insured[kind] = false;
     // Refunded at the price it was bought for.
     p.ReceiveFromProperty(m_doc.InsurancePrice(d.chain));
-    Notice(p.name + " kündigt folgende Versicherung: '" + d.name + " für die Geschäftskette " +
-               m_doc.LoadText(166 + d.chain) + "'.",
-           m_doc.LoadText(186), p.pictureFile);
+    m_ui.ShowNotice(p.name + " kündigt folgende Versicherung: '" + d.name +
+                        " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
+                    m_doc.LoadText(186), p.pictureFile);
 }

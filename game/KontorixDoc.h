@@ -24,7 +24,7 @@ struct CFarbe {
 
 struct CSchrift {
     std::string face = "MS Sans Serif"; // the front end lets the font system pick the nearest face
-    int size = 80; // tenths of a point
+    int size = 80;                      // tenths of a point
     int weight = 400;
     int italic = 0;
 };

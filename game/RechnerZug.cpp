@@ -102,9 +102,9 @@ void CSpielleitung::ComputerInsuranceRound() {
         for (int f : m_doc.ChainFields(d.chain))
             m_doc.fields[f].insured[d.kind] = true;
         if (m_doc.Message(EMeldung::ComputerInsurance))
-            Notice(p.name + " schließt folgende Versicherung ab: '" + d.name +
-                       " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
-                   m_doc.LoadText(187), p.pictureFile);
+            m_ui.ShowNotice(p.name + " schließt folgende Versicherung ab: '" + d.name +
+                                " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
+                            m_doc.LoadText(187), p.pictureFile);
     }
     p.insurancePause = CSpieler::kInsurancePause;
 }
@@ -121,7 +121,7 @@ void CSpielleitung::ComputerWarnings() {
     p.Pay(m_doc.warningsPrice);
     m_ui.RefreshPanel();
     if (m_doc.Message(EMeldung::ComputerBuysWarnings))
-        Notice(p.name + " " + m_doc.LoadText(191), m_doc.LoadText(101), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(191), m_doc.LoadText(101), p.pictureFile);
     ComputerInsuranceRound();
 }
 
@@ -136,12 +136,12 @@ int CSpielleitung::ComputerCasino() {
     const int d = m_doc.random.RandomRange(1, 12);
     const int result = d <= 3 ? 3 * stake : d <= 6 ? 2 * stake : d <= 9 ? -2 * stake : -3 * stake;
     if (result > 0) {
-        Notice(p.name + " " + m_doc.LoadText(118) + " " + m_doc.FormatMoney(result),
-               m_doc.LoadText(113), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(118) + " " + m_doc.FormatMoney(result),
+                        m_doc.LoadText(113), p.pictureFile);
         SoundSlot(EKlang::Winner);
     } else {
-        Notice(p.name + " " + m_doc.LoadText(119) + " " + m_doc.FormatMoney(-result),
-               m_doc.LoadText(113), p.miesPictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(119) + " " + m_doc.FormatMoney(-result),
+                        m_doc.LoadText(113), p.miesPictureFile);
         SoundSlot(EKlang::Loss);
     }
     return result;
@@ -150,7 +150,7 @@ int CSpielleitung::ComputerCasino() {
 // A computer short of money for a fee gives up insurances, least needed first: those against
 // disasters now aimed at other chains, then the ones furthest off; larger refunds first.
 // It only does so when the refunds together make the payment possible.
-bool CSpielleitung::ComputerCancelInsurances(int amount) {
+void CSpielleitung::ComputerCancelInsurances(int amount) {
     CSpieler& p = m_doc.Current();
     struct CPolice {
         int chain;
@@ -173,7 +173,7 @@ bool CSpielleitung::ComputerCancelInsurances(int amount) {
         }
     }
     if (policies.empty() || p.Funds() + refunds < amount)
-        return p.Funds() >= amount;
+        return;
     std::sort(policies.begin(), policies.end(), [](const CPolice& a, const CPolice& b) {
         if (a.threatened != b.threatened)
             return !a.threatened;
@@ -188,7 +188,6 @@ bool CSpielleitung::ComputerCancelInsurances(int amount) {
             m_doc.fields[f].insured[policy.kind] = false;
         p.ReceiveFromProperty(policy.refund);
     }
-    Notice(p.name + " " + m_doc.LoadText(185), m_doc.LoadText(186), p.pictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(185), m_doc.LoadText(186), p.pictureFile);
     m_ui.RefreshPanel();
-    return p.Funds() >= amount;
 }

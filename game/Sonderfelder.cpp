@@ -47,7 +47,7 @@ void CSpielleitung::MailField() {
         if (card.HasTarget())
             text += m_doc.LoadText(135);
     }
-    Notice(text, m_doc.LoadText(131) + " " + p.name, p.pictureFile);
+    m_ui.ShowNotice(text, m_doc.LoadText(131) + " " + p.name, p.pictureFile);
 
     if (card.money > 0 && !p.Receive(card.money)) {
         DeclareWinner(p.index);
@@ -76,9 +76,9 @@ void CSpielleitung::PriceRise() {
         return;
     Sound(m_doc.fields[feld::kPriceRise].soundFile, m_doc.soundPlayFully);
     // This announcement reads the same in both languages.
-    Notice("Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von " + p.name +
-               " sind wieder mal um 5% gestiegen!",
-           m_doc.LoadText(105), p.pictureFile);
+    m_ui.ShowNotice("Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von " + p.name +
+                        " sind wieder mal um 5% gestiegen!",
+                    m_doc.LoadText(105), p.pictureFile);
 }
 
 void CSpielleitung::Casino(ECasino casino) {
@@ -108,8 +108,9 @@ void CSpielleitung::Casino(ECasino casino) {
 void CSpielleitung::CrackPot() {
     CSpieler& p = m_doc.Current();
     Sound(m_doc.fields[feld::kIgnorance].soundFile, m_doc.soundPlayFully);
-    Notice(p.name + " " + m_doc.LoadText(103) + " " + m_doc.FormatMoney(m_doc.ignorancePot),
-           m_doc.LoadText(104), p.pictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(103) + " " +
+                        m_doc.FormatMoney(m_doc.ignorancePot),
+                    m_doc.LoadText(104), p.pictureFile);
     const int pot = m_doc.ignorancePot;
     m_doc.ignorancePot = 0;
     if (p.Receive(pot))

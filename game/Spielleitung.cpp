@@ -182,7 +182,7 @@ void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
     const std::string text =
         penalty ? p.name + m_doc.LoadText(62) : p.name + " " + m_doc.LoadText(74);
     if (showNotice)
-        Notice(text, m_doc.LoadText(63) + " " + p.name, p.miesPictureFile);
+        m_ui.ShowNotice(text, m_doc.LoadText(63) + " " + p.name, p.miesPictureFile);
     p.miesFace = true;
     m_ui.SelectPicture(p.index, true);
     p.roundsToSitOut = penalty ? rounds : 2;
@@ -209,7 +209,7 @@ bool CSpielleitung::GoBankrupt() {
     p.inGame = false;
     p.cash = 0;
     p.creditLimit = 0;
-    Notice(p.name + " " + m_doc.LoadText(136), m_doc.LoadText(137), p.miesPictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(136), m_doc.LoadText(137), p.miesPictureFile);
     status.dieA = 0;
     status.dieB = 1;
 
@@ -239,7 +239,7 @@ void CSpielleitung::DeclareWinner(int player) {
         return;
     SoundSlot(EKlang::Winner);
     const CSpieler& w = m_doc.players[player];
-    Notice(w.name + " " + m_doc.LoadText(138), m_doc.LoadText(139), w.pictureFile);
+    m_ui.ShowNotice(w.name + " " + m_doc.LoadText(138), m_doc.LoadText(139), w.pictureFile);
     for (auto& p : m_doc.players)
         if (p.index != player)
             p.inGame = false;
@@ -287,9 +287,4 @@ void CSpielleitung::Sound(const std::string& file, bool playFully) {
 
 void CSpielleitung::SoundSlot(EKlang slot, bool playFully) {
     Sound(m_doc.SoundFile(slot), playFully);
-}
-
-void CSpielleitung::Notice(const std::string& text, const std::string& title,
-                           const std::string& picture) {
-    m_ui.ShowNotice(text, title, picture);
 }

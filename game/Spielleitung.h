@@ -81,15 +81,14 @@ public:
     void ComputerInsuranceRound();
     void ComputerWarnings();
     int ComputerCasino();
-    // Cancels insurances of a computer that cannot pay amount, until it can; true when it can.
-    bool ComputerCancelInsurances(int amount);
+    // Cancels insurances of a computer that cannot pay amount, until it can.
+    void ComputerCancelInsurances(int amount);
 
     void ClearTradeMarks();
     // The player's piece to its home, keeping the pieces-here counts right.
     void SendHome(int player);
 
     CKontorixDoc& Doc() { return m_doc; }
-    COberflaeche& Ui() { return m_ui; }
 
 private:
     void RollDice();
@@ -98,7 +97,6 @@ private:
     void Sound(const std::string& file, bool playFully);
     void SoundSlot(EKlang slot, bool playFully);
     void SoundSlot(EKlang slot) { SoundSlot(slot, m_doc.soundPlayFully); }
-    void Notice(const std::string& text, const std::string& title, const std::string& picture);
     std::string Name(int player) const { return m_doc.players[player].name; }
     bool GameOver() const { return status.newGame; }
     void Transfer(int shop, int from, int to);
