@@ -1,7 +1,7 @@
 #include "files/Fragedatei.h"
 
+#include "core/Zufall.h"
 #include "files/Textdatei.h"
-#include "game/Zufall.h"
 
 int CountQuestions(const std::filesystem::path& path) {
     const auto lines = ReadTextLines(path);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Frage.h"
+#include "core/Frage.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "files/Konfiguration.h"
 
+#include "core/KontorixDoc.h"
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
 
 #include <cstdint>
 #include <functional>
@@ -236,6 +236,14 @@ void ApplyConfiguration(CKontorixDoc& doc, const std::vector<std::string>& lines
     for (size_t i = 0; i < Lines().size(); ++i)
         Lines()[i].read(doc, i + 1 < lines.size() ? lines[i + 1] : missing);
     KeepFixedPlayers(doc);
+}
+
+CKonfigErgebnis OpenDocument(CKontorixDoc& doc) {
+    doc.OnNewDocument();
+    const CKonfigErgebnis configuration = ReadConfiguration(doc);
+    // The configuration may have changed the language.
+    doc.title = doc.LoadText(73);
+    return configuration;
 }
 
 CKonfigErgebnis ReadConfiguration(CKontorixDoc& doc) {

@@ -26,6 +26,9 @@ struct CKonfigErgebnis {
     CDateiErgebnis file; // FirstStart carries offset 64, a failed renewal offset 65
 };
 
+// Sets up a new document (players, fields, disasters), reads the configuration into it and
+// gives it its title. The front end handles a first start (no configuration yet) from the result.
+CKonfigErgebnis OpenDocument(CKontorixDoc& doc);
 // Reads the file into the game. Values outside their ranges fall back to the defaults and a
 // language base other than German or English keeps the current one.
 CKonfigErgebnis ReadConfiguration(CKontorixDoc& doc);

@@ -1,8 +1,8 @@
 #include "files/Postkarte.h"
 
+#include "core/Katalog.h"
+#include "core/Zufall.h"
 #include "files/Textdatei.h"
-#include "game/Katalog.h"
-#include "game/Zufall.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 #include "files/Rangliste.h"
 
+#include "core/KontorixDoc.h"
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
 
 #include <cstdio>
 #include <ctime>

@@ -1,9 +1,9 @@
 #include "files/Spielstand.h"
 
+#include "core/KontorixDoc.h"
 #include "files/Dateiausgabe.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
 
 #include <algorithm>
 #include <climits>

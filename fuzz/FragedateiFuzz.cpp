@@ -1,7 +1,7 @@
 // Any question file gives a question, and a drawn question is one of the file's complete ones.
 #include "Fuzzhilfe.h"
+#include "core/Zufall.h"
 #include "files/Fragedatei.h"
-#include "game/Zufall.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto lines = FuzzLines(data, size);

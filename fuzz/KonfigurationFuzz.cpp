@@ -1,8 +1,8 @@
 // Any configuration file gives values within their ranges, and what is written from them
 // reads back to the same file.
 #include "Fuzzhilfe.h"
+#include "core/KontorixDoc.h"
 #include "files/Konfiguration.h"
-#include "game/KontorixDoc.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 const CKontorixDoc& Fresh() {
     static const CKontorixDoc fresh = [] {
         CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
-        doc.OnNewDocument();
+        OpenDocument(doc);
         return doc;
     }();
     return fresh;

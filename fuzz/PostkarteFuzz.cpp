@@ -1,8 +1,8 @@
 // Any mail file gives a card whose target is on the board or none and whose amount can be paid.
 #include "Fuzzhilfe.h"
+#include "core/Katalog.h"
+#include "core/Zufall.h"
 #include "files/Postkarte.h"
-#include "game/Katalog.h"
-#include "game/Zufall.h"
 
 #include <climits>
 

@@ -1,11 +1,12 @@
 // Any saved game is refused whole or gives a game that keeps every invariant, that the turn
 // engine can play on, and that saves and loads back to the same file.
 #include "Fuzzhilfe.h"
+#include "core/KontorixDoc.h"
+#include "core/Pruefung.h"
+#include "engine/Oberflaeche.h"
+#include "engine/Spielleitung.h"
+#include "files/Konfiguration.h"
 #include "files/Spielstand.h"
-#include "game/KontorixDoc.h"
-#include "game/Oberflaeche.h"
-#include "game/Pruefung.h"
-#include "game/Spielleitung.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 const CKontorixDoc& Fresh() {
     static const CKontorixDoc fresh = [] {
         CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
-        doc.OnNewDocument();
+        OpenDocument(doc);
         return doc;
     }();
     return fresh;

@@ -2,8 +2,8 @@
 
 #include "Datendateien.h"
 #include "Testordner.h"
+#include "core/Zufall.h"
 #include "files/Textdatei.h"
-#include "game/Zufall.h"
 
 #include <gtest/gtest.h>
 #include <set>

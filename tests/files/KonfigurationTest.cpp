@@ -1,8 +1,8 @@
 #include "files/Konfiguration.h"
 
 #include "Testordner.h"
+#include "core/KontorixDoc.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ std::vector<std::string> HandWrittenLines() {
 
 class KonfigurationTest : public ::testing::Test {
 protected:
-    void SetUp() override { doc.OnNewDocument(); }
+    void SetUp() override { OpenDocument(doc); }
 
     std::filesystem::path File() const { return folder / "Kontorix32.ini"; }
 
@@ -389,7 +389,7 @@ TEST_F(KonfigurationTest, CashOfTheMomentBecomesTheNextGamesStartingCash) {
     ASSERT_TRUE(WriteConfiguration(doc));
 
     CKontorixDoc next(CDokumentStart{folder.Path(), {}, kEnglish, true, 2});
-    next.OnNewDocument();
+    OpenDocument(next);
     ReadConfiguration(next);
     EXPECT_EQ(next.players[2].cash, 12345);
     EXPECT_EQ(next.players[2].wealth, 12345);
@@ -414,7 +414,7 @@ TEST_F(KonfigurationTest, RoundTripKeepsEveryStoredValue) {
     ASSERT_TRUE(WriteConfiguration(doc));
 
     CKontorixDoc other(CDokumentStart{folder.Path(), {}, kGerman, false, 3});
-    other.OnNewDocument();
+    OpenDocument(other);
     ASSERT_EQ(ReadConfiguration(other).outcome, EKonfiguration::Read);
     EXPECT_EQ(ConfigurationLines(other), ConfigurationLines(doc));
     EXPECT_EQ(other.players[1].name, "Zoë mit Leerzeichen");
@@ -464,7 +464,7 @@ TEST_F(KonfigurationTest, FailedWriteReportsAndLeavesTheOldFileWhole) {
 
 TEST_F(KonfigurationTest, WithoutAFolderTheBuiltInValuesStay) {
     CKontorixDoc plain(CDokumentStart{{}, {}, kEnglish, true, 1});
-    plain.OnNewDocument();
+    OpenDocument(plain);
     plain.knowledgeBonus = 1234;
     EXPECT_EQ(ReadConfiguration(plain).outcome, EKonfiguration::Builtin);
     EXPECT_EQ(plain.knowledgeBonus, 1234);

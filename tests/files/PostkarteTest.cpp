@@ -2,9 +2,9 @@
 
 #include "Datendateien.h"
 #include "Testordner.h"
+#include "core/Katalog.h"
+#include "core/Zufall.h"
 #include "files/Textdatei.h"
-#include "game/Katalog.h"
-#include "game/Zufall.h"
 
 #include <climits>
 #include <gtest/gtest.h>

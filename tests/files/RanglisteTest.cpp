@@ -1,8 +1,9 @@
 #include "files/Rangliste.h"
 
 #include "Testordner.h"
+#include "core/KontorixDoc.h"
+#include "files/Konfiguration.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST(CRangliste, RowsShowNewEntriesMarked) {
 
 class RanglisteDateiTest : public ::testing::Test {
 protected:
-    void SetUp() override { doc.OnNewDocument(); }
+    void SetUp() override { OpenDocument(doc); }
     std::filesystem::path File() const { return folder / "Kontorix32.rng"; }
 
     // Thirty lines, written by hand.

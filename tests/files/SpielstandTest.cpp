@@ -1,10 +1,10 @@
 #include "files/Spielstand.h"
 
 #include "Testordner.h"
+#include "core/KontorixDoc.h"
+#include "core/Pruefung.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"
-#include "game/KontorixDoc.h"
-#include "game/Pruefung.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ std::vector<std::string> HandWrittenGame() {
 
 class SpielstandTest : public ::testing::Test {
 protected:
-    void SetUp() override { doc.OnNewDocument(); }
+    void SetUp() override { OpenDocument(doc); }
 
     std::filesystem::path File() const { return folder / "Partie.kxs"; }
 
@@ -178,7 +178,7 @@ TEST_F(SpielstandTest, RoundTripGivesBackTheSameGame) {
     ASSERT_TRUE(SaveGame(doc, File()));
 
     CKontorixDoc other(CDokumentStart{folder.Path(), {}, kEnglish, true, 9});
-    other.OnNewDocument();
+    OpenDocument(other);
     ASSERT_TRUE(LoadGame(other, File()));
     EXPECT_EQ(SavedGameLines(other), SavedGameLines(doc));
     EXPECT_EQ(other.players[0].name, "Vezuv der Große");

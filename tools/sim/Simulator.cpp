@@ -1,10 +1,10 @@
 #include "tools/sim/Simulator.h"
 
+#include "core/KontorixDoc.h"
+#include "core/Pruefung.h"
+#include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
-#include "game/KontorixDoc.h"
-#include "game/Pruefung.h"
-#include "game/Spielleitung.h"
 
 #include <chrono>
 #include <random>
@@ -76,7 +76,7 @@ std::optional<std::string> CSimulator::Prepare() {
         if (ec)
             return Complaint(doc, source, kFirstStartMessage);
     }
-    doc.OnNewDocument();
+    OpenDocument(doc);
     doc.soundOn = false;
     if (!m_options.load.empty()) {
         const CDateiErgebnis loaded = LoadGame(doc, m_options.load);

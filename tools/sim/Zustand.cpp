@@ -1,6 +1,6 @@
 #include "tools/sim/Zustand.h"
 
-#include "game/KontorixDoc.h"
+#include "core/KontorixDoc.h"
 
 #include <cstdio>
 #include <string>

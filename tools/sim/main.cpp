@@ -1,4 +1,4 @@
-#include "game/KontorixDoc.h"
+#include "core/KontorixDoc.h"
 #include "tools/sim/Bericht.h"
 #include "tools/sim/Simulator.h"
 #include "tools/sim/Zustand.h"

@@ -1,0 +1,46 @@
+#include "core/Feld.h"
+
+#include "core/Texte.h"
+
+#include <algorithm>
+#include <cstdint>
+
+void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
+    if (!IsValidField(fieldIndex))
+        return;
+    const CFeldDaten& data = FieldData(fieldIndex);
+    index = fieldIndex;
+    owner = kNobody;
+    level = 0;
+    piecesHere = 0;
+    marked = false;
+    insured.fill(false);
+    const CPunkt origin = FieldOrigin(fieldIndex, largeLayout);
+    x = origin.x;
+    y = origin.y;
+    width = height = FieldSize(largeLayout);
+    kind = data.kind;
+    name = LoadText(languageBase, fieldIndex + 1);
+    soundFile = FieldSoundFile(fieldIndex);
+    pictureFile = FieldPictureFile(fieldIndex);
+    chain = data.chain;
+    prices = data.prices;
+    yields = data.yields;
+}
+
+int CFeld::VisitFee(int atLevel) const {
+    const int last = std::clamp(atLevel, 0, kLevelCount - 1);
+    long long fee = 0;
+    for (int k = 0; k <= last; ++k)
+        fee += yields[k];
+    return static_cast<int>(std::min<long long>(fee, INT32_MAX));
+}
+
+int CFeld::PriceSum(int a, int b) const {
+    a = std::max(a, 0);
+    b = std::min(b, kLevelCount - 1);
+    long long sum = 0;
+    for (int k = a; k <= b; ++k)
+        sum += prices[k];
+    return static_cast<int>(std::min<long long>(sum, INT32_MAX));
+}

@@ -1,0 +1,99 @@
+#include "core/KontorixDoc.h"
+
+#include "core/Texte.h"
+
+#include <algorithm>
+
+namespace {
+
+std::array<std::vector<int>, kChainCount + 1> BuildChains() {
+    std::array<std::vector<int>, kChainCount + 1> chains;
+    for (int i = 0; i < kFieldCount; ++i)
+        if (IsValidChain(FieldData(i).chain))
+            chains[FieldData(i).chain].push_back(i);
+    return chains;
+}
+
+} // namespace
+
+CKontorixDoc::CKontorixDoc(const CDokumentStart& start)
+    : languageBase(start.languageBase), configDir(start.configDir), dataDirs(start.dataDirs),
+      largeLayout(start.largeLayout), random(start.seed) {}
+
+void CKontorixDoc::OnNewDocument() {
+    for (int i = 0; i < kPlayerCount; ++i)
+        players[i].Init(i, largeLayout, languageBase);
+    for (int i = 0; i < kFieldCount; ++i)
+        fields[i].InitField(i, largeLayout, languageBase);
+    for (int i = 0; i < kDisasterCount; ++i) {
+        disasters[i].Init(i, languageBase);
+        disasters[i].Draw(random, CKatastrophe::kInitialLargestAmount);
+    }
+    title = LoadText(73);
+}
+
+void CKontorixDoc::ResetGameState() {
+    for (auto& p : players) {
+        p.ResetForNewGame(languageBase);
+        p.miesFace = false;
+    }
+    for (int i = 0; i < kFieldCount; ++i)
+        fields[i].InitField(i, largeLayout, languageBase);
+    current = 0;
+}
+
+const std::string& CKontorixDoc::LoadText(int offset) const {
+    return ::LoadText(languageBase, offset);
+}
+
+std::string CKontorixDoc::FormatMoney(long long amount) const {
+    return ::FormatMoney(languageBase, amount);
+}
+
+const std::vector<int>& CKontorixDoc::ChainFields(int chain) const {
+    static const auto chains = BuildChains();
+    static const std::vector<int> none;
+    return IsValidChain(chain) ? chains[chain] : none;
+}
+
+int CKontorixDoc::LastFieldOfChain(int chain) const {
+    const auto& list = ChainFields(chain);
+    return list.empty() ? -1 : list.back();
+}
+
+int CKontorixDoc::InsurancePrice(int chain) const {
+    const int last = LastFieldOfChain(chain);
+    if (last < 0)
+        return 0;
+    const long long price = static_cast<long long>(fields[last].prices[0]) * insuranceFactor;
+    return static_cast<int>(std::min<long long>(price, INT32_MAX));
+}
+
+bool CKontorixDoc::OwnsWholeChain(int chain, int player) const {
+    for (int f : ChainFields(chain))
+        if (fields[f].owner != player)
+            return false;
+    return true;
+}
+
+bool CKontorixDoc::ChainHasExpansion(int chain) const {
+    for (int f : ChainFields(chain))
+        if (fields[f].level > 0)
+            return true;
+    return false;
+}
+
+bool CKontorixDoc::SameChainAsPosition(int player, int fieldIndex) const {
+    if (!IsValidPlayer(player) || !IsValidField(fieldIndex))
+        return false;
+    const int position = players[player].position;
+    return IsValidField(position) && fields[position].chain == fields[fieldIndex].chain;
+}
+
+int CKontorixDoc::SoldShopCount() const {
+    int count = 0;
+    for (const auto& f : fields)
+        if (f.IsBusiness() && f.HasOwner())
+            ++count;
+    return count;
+}

@@ -1,0 +1,41 @@
+#include "core/Layout.h"
+
+namespace {
+
+constexpr CLayout kLarge = {
+    1024,
+    768,
+    54,
+    16,
+    14,
+    55,
+    700,
+    {5, 105, 205, 305},
+    {{{700, 35}, {700, 135}, {700, 235}, {700, 335}}},
+    90,
+    {670, 5, 1000, 500},
+    {800, 600},
+    "Brett10.bmp",
+};
+
+constexpr CLayout kSmall = {
+    800,
+    600,
+    37,
+    8,
+    8,
+    38,
+    500,
+    {5, 80, 155, 230},
+    {{{500, 35}, {500, 110}, {500, 185}, {500, 260}}},
+    70,
+    {470, 5, 800, 400},
+    {580, 410},
+    "Brett1.bmp",
+};
+
+} // namespace
+
+const CLayout& Layout(bool largeLayout) {
+    return largeLayout ? kLarge : kSmall;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Katalog.h"
+
+#include <array>
+
+// Where the board, the panel and the pieces sit in the large and the small layout.
+struct CLayout {
+    int windowWidth;
+    int windowHeight;
+    int fieldSize;
+    int ownerStrip;
+    int levelStrip;
+    int pieceSize;
+    int panelX;
+    std::array<int, kPlayerCount> panelRowY;
+    std::array<CPunkt, kPlayerCount> homes;
+    int separatorBelowRow;
+    struct {
+        int left, top, right, bottom;
+    } panel;
+    CPunkt rollButton;
+    const char* defaultBoardPicture;
+};
+
+inline constexpr CPunkt kBoardOrigin = {5, 5};
+
+const CLayout& Layout(bool largeLayout);

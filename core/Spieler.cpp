@@ -1,0 +1,93 @@
+#include "core/Spieler.h"
+
+#include "core/Layout.h"
+#include "core/Texte.h"
+
+namespace {
+constexpr const char* kDefaultNames[kPlayerCount] = {"Vezuv", "Frank", "Tina", "Linda"};
+}
+
+std::string DefaultQuestionFile(int languageBase) {
+    return languageBase == kGerman ? "fragen.kxf" : "questions.kxf";
+}
+
+void CSpieler::Init(int playerIndex, bool largeLayout, int languageBase) {
+    if (!IsValidPlayer(playerIndex))
+        return;
+    index = playerIndex;
+    name = kDefaultNames[playerIndex];
+    const int picture = playerIndex + (largeLayout ? 1 : 5);
+    pictureFile = "Spieler" + std::to_string(picture) + ".bmp";
+    miesPictureFile = "Mies" + std::to_string(picture) + ".bmp";
+    const CLayout& layout = Layout(largeLayout);
+    pieceSize = layout.pieceSize;
+    panelX = layout.panelX;
+    panelY = layout.panelRowY[playerIndex];
+    homeX = layout.homes[playerIndex].x;
+    homeY = layout.homes[playerIndex].y;
+    ResetForNewGame(languageBase);
+}
+
+bool CSpieler::Receive(int amount) {
+    const long long w = static_cast<long long>(wealth) + amount;
+    const long long c = static_cast<long long>(cash) + amount;
+    if (w < 0 || w > wealthCap || c > INT32_MAX)
+        return false;
+    cash = static_cast<int>(c);
+    wealth = static_cast<int>(w);
+    return true;
+}
+
+bool CSpieler::Pay(int amount) {
+    if (static_cast<long long>(cash) + creditLimit < amount)
+        return false;
+    cash -= amount;
+    wealth -= amount;
+    return true;
+}
+
+bool CSpieler::PayForProperty(int amount) {
+    if (!Pay(amount))
+        return false;
+    wealth += amount;
+    return true;
+}
+
+// Received and taken off wealth again: the value was counted in wealth all along, so a player
+// near the wealth cap can still sell back what he built.
+bool CSpieler::ReceiveFromProperty(int amount) {
+    const long long c = static_cast<long long>(cash) + amount;
+    if (amount < 0 || c > INT32_MAX)
+        return false;
+    cash = static_cast<int>(c);
+    return true;
+}
+
+bool CSpieler::TradeAttempted(int field) const {
+    return IsValidField(field) && tradeAttempts[field];
+}
+
+void CSpieler::MarkTradeAttempted(int field) {
+    if (IsValidField(field))
+        tradeAttempts[field] = true;
+}
+
+void CSpieler::PlaceAtHome() {
+    position = kHome;
+    pieceX = homeX;
+    pieceY = homeY;
+}
+
+void CSpieler::ResetForNewGame(int languageBase) {
+    inGame = true;
+    takesPart = true;
+    PlaceAtHome();
+    questionFile = DefaultQuestionFile(languageBase);
+    cash = wealth = kStartCash;
+    creditLimit = 0;
+    fixedDeposit = 0;
+    roundsToSitOut = 0;
+    doublesInARow = 0;
+    insurancePause = kInsurancePause;
+    tradeAttempts.fill(false);
+}

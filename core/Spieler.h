@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Katalog.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// One player: the piece, the money and the computer's memory.
+class CSpieler {
+public:
+    static constexpr int kStartCash = 30000;
+    static constexpr int kMaxWealthCap = INT32_MAX;
+    static constexpr int kInsurancePause = 15;
+
+    int pieceX = 0;
+    int pieceY = 0;
+    int position = kHome;
+    int roundsToSitOut = 0;
+    int doublesInARow = 0;
+    int index = 0;
+    std::string name;
+    std::string pictureFile;
+    std::string miesPictureFile;
+    std::string questionFile;
+    bool inGame = true;
+    bool takesPart = true;
+    bool computer = false;
+    int pieceSize = 55;
+    int panelX = 0;
+    int panelY = 0;
+    int homeX = 0;
+    int homeY = 0;
+    int insurancePause = kInsurancePause;
+    int cash = kStartCash;
+    int creditLimit = 0;
+    int wealth = kStartCash;
+    int fixedDeposit = 0;
+    int wealthCap = kMaxWealthCap;
+    std::array<bool, kFieldCount> tradeAttempts{};
+    bool miesFace = false;
+
+    void Init(int playerIndex, bool largeLayout, int languageBase);
+
+    // Refused (false, nothing changed) when wealth would leave 0..wealth cap.
+    bool Receive(int amount);
+    // Refused when cash plus credit limit does not cover the amount.
+    bool Pay(int amount);
+
+    // Money that turns into property leaves wealth unchanged: a purchase pays and adds back.
+    bool PayForProperty(int amount);
+    // Money that comes back from property: received, then taken off wealth again.
+    // Cash grows, wealth stays; refused only when the cash would leave the int range.
+    bool ReceiveFromProperty(int amount);
+
+    long long Funds() const { return static_cast<long long>(cash) + creditLimit; }
+    bool SitsOut() const { return roundsToSitOut > 0; }
+    bool OnBoard() const { return position != kHome; }
+    bool Active() const { return takesPart && inGame; }
+
+    bool TradeAttempted(int field) const;
+    void MarkTradeAttempted(int field);
+
+    void PlaceAtHome();
+    void ResetForNewGame(int languageBase);
+};
+
+std::string DefaultQuestionFile(int languageBase);

@@ -1,0 +1,71 @@
+#include "core/Texte.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <span>
+#include <unordered_map>
+
+namespace {
+
+struct CTextEintrag {
+    int offset;
+    const char* text;
+};
+
+constexpr CTextEintrag kGermanTexts[] = {
+#include "res/strings_de.inc"
+};
+
+constexpr CTextEintrag kEnglishTexts[] = {
+#include "res/strings_en.inc"
+};
+
+using CTabelle = std::unordered_map<int, std::string>;
+
+CTabelle BuildTable(std::span<const CTextEintrag> base, std::span<const CTextEintrag> overrides) {
+    CTabelle table;
+    for (const auto& e : base)
+        table[e.offset] = e.text;
+    for (const auto& e : overrides)
+        table[e.offset] = e.text;
+    return table;
+}
+
+const CTabelle& Table(int languageBase) {
+    static const CTabelle german = BuildTable(kGermanTexts, {});
+    static const CTabelle english = BuildTable(kGermanTexts, kEnglishTexts);
+    return languageBase == kGerman ? german : english;
+}
+
+} // namespace
+
+const std::string& LoadText(int languageBase, int offset) {
+    static const std::string empty;
+    const auto& table = Table(languageBase);
+    auto it = table.find(offset);
+    return it == table.end() ? empty : it->second;
+}
+
+std::string FormatMoney(int languageBase, long long amount) {
+    const std::string& currency = LoadText(languageBase, 42);
+    if (languageBase == kGerman)
+        return std::to_string(amount) + " " + currency;
+    return currency + std::to_string(amount);
+}
+
+int RoundHalfUp(double x) {
+    const double floor = std::floor(x);
+    return static_cast<int>(x - floor >= 0.5 ? floor + 1 : floor);
+}
+
+int LanguageBaseFromLocale(const std::string& localeName) {
+    std::string lower = localeName;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower.rfind("deu", 0) == 0)
+        return kGerman;
+    const bool german = lower.rfind("de", 0) == 0 &&
+                        (lower.size() == 2 || !std::isalpha(static_cast<unsigned char>(lower[2])));
+    return german ? kGerman : kEnglish;
+}

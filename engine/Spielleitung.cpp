@@ -1,0 +1,292 @@
+#include "engine/Spielleitung.h"
+
+#include "files/Konfiguration.h"
+
+#include <algorithm>
+
+namespace {
+
+bool AnyPersonActive(const CKontorixDoc& doc) {
+    return std::any_of(doc.players.begin(), doc.players.end(),
+                       [](const CSpieler& p) { return p.Active() && !p.computer; });
+}
+
+} // namespace
+
+void CSpielleitung::Roll() {
+    if (status.setupMode) {
+        m_ui.ShowMessage(m_doc.LoadText(66));
+        return;
+    }
+    PlayTurn();
+    while (m_doc.Current().computer && m_doc.Current().Active() && AnyPersonActive(m_doc))
+        PlayTurn();
+    m_ui.SetRollEnabled(true);
+}
+
+void CSpielleitung::PlayTurn() {
+    SoundSlot(EKlang::Roll);
+    status.gameStarted = true;
+    ClearTradeMarks();
+    m_ui.SetRollEnabled(false);
+    RollDice();
+
+    CSpieler& p = m_doc.Current();
+    bool turnEnds = false;
+    if (status.dieA == status.dieB) {
+        if (p.SitsOut()) {
+            p.miesFace = false;
+            m_ui.SelectPicture(p.index, false);
+        }
+        p.roundsToSitOut = 0;
+        ++p.doublesInARow;
+    } else {
+        p.doublesInARow = 0;
+    }
+    if (p.doublesInARow >= 3) {
+        SitOut(m_doc.roundsAfterTripleDoubles + 1, true, true);
+        turnEnds = true;
+    }
+    if (!p.SitsOut()) {
+        int target = p.position + status.dieA + status.dieB + 2;
+        if (target >= kFieldCount)
+            target -= kFieldCount;
+        MovePieceTo(target);
+        if (!GameOver())
+            ActOnField(turnEnds);
+    }
+    if (!GameOver() && p.inGame)
+        EndOfTurn();
+    if ((status.dieA != status.dieB || turnEnds) && !status.newGame)
+        NextPlayer();
+    if (!status.newGame)
+        ComputerStartOfTurn();
+    status.newGame = false;
+}
+
+void CSpielleitung::RollDice() {
+    for (int frame = 0; frame < 5; ++frame) {
+        status.dieA = m_doc.random.RandomRange(0, 5);
+        status.dieB = m_doc.random.RandomRange(0, 5);
+        m_ui.ShowDice(status.dieA, status.dieB);
+        m_ui.WaitPumping(kDiceFrameMs);
+    }
+}
+
+// Every test reads the position afresh: an action may have moved the piece.
+void CSpielleitung::ActOnField(bool& turnEnds) {
+    CSpieler& p = m_doc.Current();
+    if (p.position == feld::kMail)
+        MailField();
+    if (GameOver() || p.position == kHome)
+        return;
+    if (m_doc.fields[p.position].IsBusiness())
+        LandOnShop(p.position);
+    if (GameOver())
+        return;
+    if (p.position == feld::kPriceRise)
+        PriceRise();
+    if (p.position == feld::kDiceCasino)
+        Casino(ECasino::Dice);
+    if (GameOver())
+        return;
+    if (p.position == feld::kIgnorance && m_doc.ignorancePot > 0)
+        CrackPot();
+    if (GameOver())
+        return;
+    if (p.position == feld::kVacation) {
+        SitOut(m_doc.roundsAfterTripleDoubles, false, true);
+        turnEnds = true;
+    }
+    if (p.position == feld::kNewspaper)
+        NewspaperStand();
+    else if (p.computer && p.inGame)
+        ComputerWarnings();
+    if (GameOver())
+        return;
+    if (p.position == feld::kCardCasino)
+        Casino(ECasino::Cards);
+    if (GameOver())
+        return;
+    if (p.position == feld::kQuestion1 || p.position == feld::kQuestion2)
+        QuestionField();
+}
+
+void CSpielleitung::EndOfTurn() {
+    CSpieler& p = m_doc.Current();
+    if (p.roundsToSitOut == 1) {
+        p.miesFace = false;
+        m_ui.SelectPicture(p.index, false);
+    }
+    if (m_doc.disastersOn)
+        DisasterCheck();
+    if (!GameOver() && p.roundsToSitOut >= 1)
+        --p.roundsToSitOut;
+}
+
+void CSpielleitung::MovePieceTo(int target) {
+    if (!IsValidField(target))
+        return;
+    CSpieler& p = m_doc.Current();
+    status.pieceMoving = true;
+    if (p.position == kHome)
+        target = (target + 1) % kFieldCount;
+    bool keepWalking = true;
+    while (p.position != target && keepWalking) {
+        const int from = p.position;
+        if (from != kHome) {
+            m_ui.InvalidateField(from);
+            if (m_doc.fields[from].piecesHere > 0)
+                --m_doc.fields[from].piecesHere;
+        }
+        const int next = from == kHome ? 0 : (from + 1) % kFieldCount;
+        CFeld& field = m_doc.fields[next];
+        p.position = next;
+        p.pieceX = field.x + 5;
+        p.pieceY = field.y + 5;
+        ++field.piecesHere;
+        m_ui.PlacePiece(p.index);
+        m_ui.WaitPumping(kStepMs);
+        if (from == kFieldCount - 1 && next == 0)
+            keepWalking = StartBonus(target == 0);
+    }
+    status.pieceMoving = false;
+}
+
+void CSpielleitung::NextPlayer() {
+    for (int tries = 0; tries < kPlayerCount; ++tries) {
+        m_doc.current = (m_doc.current + 1) % kPlayerCount;
+        if (m_doc.Current().Active())
+            break;
+    }
+    if (m_doc.Current().OnBoard())
+        m_ui.PlacePiece(m_doc.current);
+    m_ui.RefreshPanel();
+}
+
+void CSpielleitung::SendHome(int player) {
+    if (!IsValidPlayer(player))
+        return;
+    CSpieler& p = m_doc.players[player];
+    if (p.OnBoard()) {
+        CFeld& field = m_doc.fields[p.position];
+        if (field.piecesHere > 0)
+            --field.piecesHere;
+        m_ui.InvalidateField(field.index);
+    }
+    p.PlaceAtHome();
+    m_ui.PlacePiece(player);
+}
+
+void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
+    CSpieler& p = m_doc.Current();
+    Sound(m_doc.fields[feld::kVacation].soundFile, m_doc.soundPlayFully);
+    const std::string text =
+        penalty ? p.name + m_doc.LoadText(62) : p.name + " " + m_doc.LoadText(74);
+    if (showNotice)
+        m_ui.ShowNotice(text, m_doc.LoadText(63) + " " + p.name, p.miesPictureFile);
+    p.miesFace = true;
+    m_ui.SelectPicture(p.index, true);
+    p.roundsToSitOut = penalty ? rounds : 2;
+    p.doublesInARow = 0;
+    SendHome(p.index);
+}
+
+bool CSpielleitung::GoBankrupt() {
+    CSpieler& p = m_doc.Current();
+    SoundSlot(EKlang::Bankrupt);
+    ++stats.bankruptcies;
+    for (auto& f : m_doc.fields) {
+        if (f.owner != p.index)
+            continue;
+        f.level = 0;
+        f.owner = kNobody;
+        f.insured.fill(false);
+        m_ui.InvalidateLevelStrip(f.index);
+        m_ui.InvalidateOwnerStrip(f.index);
+    }
+    SendHome(p.index);
+    p.miesFace = true;
+    m_ui.SelectPicture(p.index, true);
+    p.inGame = false;
+    p.cash = 0;
+    p.creditLimit = 0;
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(136), m_doc.LoadText(137), p.miesPictureFile);
+    status.dieA = 0;
+    status.dieB = 1;
+
+    int left = 0;
+    int people = 0;
+    int richest = -1;
+    for (const auto& q : m_doc.players) {
+        if (!q.Active())
+            continue;
+        ++left;
+        if (richest < 0 || q.wealth > m_doc.players[richest].wealth)
+            richest = q.index;
+        if (!q.computer)
+            ++people;
+    }
+    if (left > 1 && people > 0)
+        return false;
+    lastEnd = ESpielende::LastPlayer;
+    lastWinner = richest;
+    ++stats.gamesEnded;
+    NewGame(true);
+    return true;
+}
+
+void CSpielleitung::DeclareWinner(int player) {
+    if (!IsValidPlayer(player))
+        return;
+    SoundSlot(EKlang::Winner);
+    const CSpieler& w = m_doc.players[player];
+    m_ui.ShowNotice(w.name + " " + m_doc.LoadText(138), m_doc.LoadText(139), w.pictureFile);
+    for (auto& p : m_doc.players)
+        if (p.index != player)
+            p.inGame = false;
+    for (int i = 0; i < kPlayerCount; ++i)
+        SendHome(i);
+    lastEnd = ESpielende::Winner;
+    lastWinner = player;
+    ++stats.gamesEnded;
+    NewGame(true);
+}
+
+void CSpielleitung::NewGame(bool showHighScores) {
+    for (int i = 0; i < kPlayerCount; ++i)
+        if (m_doc.players[i].takesPart)
+            SendHome(i);
+    if (showHighScores)
+        m_ui.ShowHighScores();
+    m_doc.ResetGameState();
+    ReadConfiguration(m_doc);
+    for (int i = 0; i < kPlayerCount; ++i) {
+        m_ui.SelectPicture(i, false);
+        m_ui.PlacePiece(i);
+    }
+    m_doc.title = m_doc.LoadText(73);
+    status.dieA = 0;
+    status.dieB = 1;
+    m_ui.RefreshPanel();
+    m_ui.InvalidateAll();
+    status.newGame = true;
+}
+
+void CSpielleitung::ClearTradeMarks() {
+    for (auto& f : m_doc.fields) {
+        if (!f.marked)
+            continue;
+        f.marked = false;
+        m_ui.InvalidateLevelStrip(f.index);
+    }
+}
+
+void CSpielleitung::Sound(const std::string& file, bool playFully) {
+    if (m_doc.soundOn && !file.empty())
+        m_ui.PlayWave(file, playFully);
+}
+
+void CSpielleitung::SoundSlot(EKlang slot, bool playFully) {
+    Sound(m_doc.SoundFile(slot), playFully);
+}

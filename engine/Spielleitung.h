@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/Handel.h"
+#include "core/KontorixDoc.h"
+#include "engine/Oberflaeche.h"
+#include "files/Textdatei.h"
+
+#include <string>
+
+// The flags the rules and the screen both read.
+struct CSpielstatus {
+    int dieA = 0; // face value - 1
+    int dieB = 0;
+    bool newGame = false;     // a new game was set up during the running turn
+    bool setupMode = false;   // a position is being composed; rolling is refused
+    bool gameStarted = false; // set by the first roll
+    bool pieceMoving = false; // a piece walks across the board
+};
+
+enum class ESpielende { Winner, LastPlayer };
+
+// Running totals over all games played with this engine.
+struct CSpielstatistik {
+    long long gamesEnded = 0;
+    long long shopsBought = 0;
+    long long stagesBuilt = 0;
+    long long tradesMade = 0;
+    long long bankruptcies = 0;
+};
+
+// Plays the turns: dice, walking, the action of each field, the computer players.
+class CSpielleitung {
+public:
+    static constexpr int kDiceFrameMs = 100;
+    static constexpr int kStepMs = 300;
+
+    CSpielleitung(CKontorixDoc& doc, COberflaeche& ui) : m_doc(doc), m_ui(ui) {}
+
+    CSpielstatus status;
+    CSpielstatistik stats;
+    ESpielende lastEnd = ESpielende::Winner;
+    int lastWinner = -1; // the declared winner, or the richest one left after bankruptcies
+
+    // One turn of the current player, then the turns of the computer players that follow.
+    void Roll();
+    // One turn of the current player and the start-of-turn actions of whoever follows.
+    void PlayTurn();
+    void MovePieceTo(int target);
+    void NextPlayer();
+    void SitOut(int rounds, bool penalty, bool showNotice);
+    // Removes the current player; true when that ended the game.
+    bool GoBankrupt();
+    void DeclareWinner(int player);
+    void NewGame(bool showHighScores);
+
+    // Shops.
+    void LandOnShop(int field);
+    void BuyShop(int field);
+    void DepositTransaction(bool deposit, int amount);
+    // Books a deal; false when a payment made a player win (a new game has begun).
+    bool BookDeal(const CHandel& deal);
+
+    // Special fields; false when the game ended.
+    bool StartBonus(bool landed);
+    void MailField();
+    void PriceRise();
+    void Casino(ECasino casino);
+    void CrackPot();
+    void NewspaperStand();
+    void QuestionField();
+
+    // Disasters.
+    void DisasterCheck();
+    void DisasterStrike(int kind);
+
+    // Computer players.
+    void ComputerStartOfTurn();
+    void ComputerTradeRound();
+    void ComputerSellDown();
+    void ComputerExpand();
+    void ComputerDeposits();
+    void ComputerInsuranceRound();
+    void ComputerWarnings();
+    int ComputerCasino();
+    // Cancels insurances of a computer that cannot pay amount, until it can.
+    void ComputerCancelInsurances(int amount);
+
+    void ClearTradeMarks();
+    // The player's piece to its home, keeping the pieces-here counts right.
+    void SendHome(int player);
+
+    CKontorixDoc& Doc() { return m_doc; }
+
+private:
+    void RollDice();
+    void ActOnField(bool& turnEnds);
+    void EndOfTurn();
+    void Sound(const std::string& file, bool playFully);
+    void SoundSlot(EKlang slot, bool playFully);
+    void SoundSlot(EKlang slot) { SoundSlot(slot, m_doc.soundPlayFully); }
+    std::string Name(int player) const { return m_doc.players[player].name; }
+    bool GameOver() const { return status.newGame; }
+    void Transfer(int shop, int from, int to);
+    void EndChainInsurances(int chain, int owner);
+
+    // The lines of a data file (question or mail file) found by its name.
+    const std::vector<std::string>* DataFileLines(const std::string& name);
+
+    CKontorixDoc& m_doc;
+    COberflaeche& m_ui;
+    CTextCache m_textFiles;
+};

@@ -1,0 +1,152 @@
+#include "ai/Rechner.h"
+#include "core/Buchungen.h"
+#include "core/Texte.h"
+#include "engine/Spielleitung.h"
+
+#include <algorithm>
+#include <cstdint>
+
+void CSpielleitung::LandOnShop(int field) {
+    if (!IsValidField(field) || !m_doc.fields[field].IsBusiness())
+        return;
+    CFeld& f = m_doc.fields[field];
+    CSpieler& p = m_doc.Current();
+    if (!f.HasOwner()) {
+        if (p.computer) {
+            if (ComputerWantsToBuy(m_doc, field))
+                BuyShop(field);
+        } else if (m_ui.OfferShop(field)) {
+            if (p.Funds() < f.prices[0])
+                m_ui.ShowMessage(m_doc.LoadText(49));
+            else
+                BuyShop(field);
+            m_ui.RefreshPanel();
+        }
+        return;
+    }
+    if (f.owner == p.index)
+        return;
+    CSpieler& o = m_doc.players[f.owner];
+    if (!m_doc.incomeOnVacation && o.roundsToSitOut != 0)
+        return;
+    if (!p.computer || m_doc.Message(EMeldung::ComputerVisitsShop))
+        m_ui.ShowVisit(field);
+
+    int fee = f.VisitFee(f.level);
+    if (p.computer && p.Funds() < fee && p.fixedDeposit > 0) {
+        const int charge = fee + WithdrawalFee(m_doc, fee);
+        DepositTransaction(false, p.fixedDeposit <= fee ? p.fixedDeposit
+                                                        : std::min(p.fixedDeposit, charge));
+    }
+    if (p.computer && p.Funds() < fee)
+        ComputerCancelInsurances(fee);
+    if (!p.Pay(fee)) {
+        // A player deep in debt after a trade can raise nothing, not less than nothing.
+        const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(153) + " " + m_doc.FormatMoney(raised),
+                        m_doc.LoadText(154), p.miesPictureFile);
+        if (GoBankrupt())
+            return;
+        fee = raised;
+    }
+    if (o.Receive(fee))
+        m_ui.RefreshPanel();
+    else
+        DeclareWinner(o.index);
+}
+
+void CSpielleitung::BuyShop(int field) {
+    if (!IsValidField(field) || !m_doc.fields[field].IsBusiness() || m_doc.fields[field].HasOwner())
+        return;
+    CFeld& f = m_doc.fields[field];
+    CSpieler& p = m_doc.Current();
+    if (!p.PayForProperty(f.prices[0]))
+        return;
+    p.creditLimit += f.prices[0];
+    f.owner = p.index;
+    ++stats.shopsBought;
+    m_ui.InvalidateOwnerStrip(field);
+    m_ui.RefreshPanel();
+    if (p.computer)
+        Sound(f.soundFile, true);
+}
+
+void CSpielleitung::DepositTransaction(bool deposit, int amount) {
+    CSpieler& p = m_doc.Current();
+    if (amount <= 0)
+        return;
+    const int penalty = deposit ? 0 : WithdrawalFee(m_doc, amount);
+    const std::string text =
+        p.name + " " + m_doc.LoadText(deposit ? 99 : 100) + " " + m_doc.FormatMoney(amount);
+    if (m_doc.Message(EMeldung::ComputerDeposit))
+        m_ui.ShowNotice(text, m_doc.LoadText(101), p.pictureFile);
+    if (deposit) {
+        if (p.PayForProperty(amount))
+            p.fixedDeposit += amount;
+    } else if (p.fixedDeposit >= amount) {
+        p.fixedDeposit -= amount;
+        if (p.ReceiveFromProperty(amount - penalty))
+            p.wealth -= penalty; // the fee is an expense like any other
+        else
+            p.fixedDeposit += amount;
+    }
+    m_ui.RefreshPanel();
+}
+
+void CSpielleitung::Transfer(int shop, int from, int to) {
+    CFeld& f = m_doc.fields[shop];
+    CSpieler& giver = m_doc.players[from];
+    CSpieler& taker = m_doc.players[to];
+    const int price = f.prices[0];
+    if (m_doc.OwnsWholeChain(f.chain, from))
+        EndChainInsurances(f.chain, from);
+    f.owner = to;
+    taker.creditLimit += price;
+    giver.creditLimit -= price;
+    taker.wealth += price;
+    if (giver.wealth >= price)
+        giver.wealth -= price;
+    m_ui.InvalidateOwnerStrip(shop);
+}
+
+// A chain that leaves one owner's hands takes its insurances with it: the owner gets the
+// premiums back, and whoever completes the chain later does not inherit them.
+void CSpielleitung::EndChainInsurances(int chain, int owner) {
+    const int last = m_doc.LastFieldOfChain(chain);
+    if (last < 0 || !IsValidPlayer(owner))
+        return;
+    for (int kind = 0; kind < kDisasterCount; ++kind) {
+        if (!m_doc.fields[last].insured[kind])
+            continue;
+        for (int f : m_doc.ChainFields(chain))
+            m_doc.fields[f].insured[kind] = false;
+        m_doc.players[owner].ReceiveFromProperty(m_doc.InsurancePrice(chain));
+    }
+}
+
+// Shops change hands first, then the cash; a payment the payer cannot make is not received.
+bool CSpielleitung::BookDeal(const CHandel& deal) {
+    if (!IsValidPlayer(deal.proposer) || !IsValidPlayer(deal.partner))
+        return true;
+    ++stats.tradesMade;
+    for (int shop : deal.offered)
+        if (IsValidField(shop) && m_doc.fields[shop].owner == deal.proposer)
+            Transfer(shop, deal.proposer, deal.partner);
+    for (int shop : deal.requested)
+        if (IsValidField(shop) && m_doc.fields[shop].owner == deal.partner)
+            Transfer(shop, deal.partner, deal.proposer);
+    CSpieler& proposer = m_doc.players[deal.proposer];
+    CSpieler& partner = m_doc.players[deal.partner];
+    if (deal.partnerCash > 0 && partner.Pay(deal.partnerCash) &&
+        !proposer.Receive(deal.partnerCash)) {
+        DeclareWinner(proposer.index);
+        return false;
+    }
+    if (deal.proposerCash > 0 && proposer.Pay(deal.proposerCash) &&
+        !partner.Receive(deal.proposerCash)) {
+        DeclareWinner(partner.index);
+        return false;
+    }
+    m_ui.RefreshPanel();
+    return true;
+}

@@ -1,0 +1,63 @@
+#include "engine/Spielleitung.h"
+
+void CSpielleitung::DisasterCheck() {
+    CSpieler& p = m_doc.Current();
+    if (p.SitsOut())
+        return;
+    for (auto& d : m_doc.disasters) {
+        if (!m_doc.OwnsWholeChain(d.chain, p.index))
+            continue;
+        if (d.countdown == 0 && !p.SitsOut()) {
+            DisasterStrike(d.kind);
+            if (GameOver())
+                return;
+            d.Draw(m_doc.random, m_doc.largestDisasterAmount);
+        }
+        if (d.countdown > 0)
+            --d.countdown;
+    }
+}
+
+void CSpielleitung::DisasterStrike(int kind) {
+    if (!IsValidDisaster(kind))
+        return;
+    CSpieler& p = m_doc.Current();
+    const CKatastrophe& d = m_doc.disasters[kind];
+    const auto& chain = m_doc.ChainFields(d.chain);
+    if (chain.empty())
+        return;
+    const bool insured = m_doc.fields[chain.back()].insured[kind];
+    m_ui.ShowDisaster(d, insured);
+    if (!insured) {
+        if (!p.Pay(d.amount)) {
+            GoBankrupt();
+            return;
+        }
+        m_ui.RefreshPanel();
+        if (d.roundsToSitOut > 0)
+            SitOut(d.roundsToSitOut + 1, true, false);
+        if (d.destroysExpansion) {
+            for (int f : chain) {
+                CFeld& field = m_doc.fields[f];
+                if (field.level == 0)
+                    continue;
+                const int price = field.prices[field.level];
+                if (p.wealth >= price)
+                    p.wealth -= price;
+                field.level = 0;
+                m_ui.InvalidateLevelStrip(f);
+            }
+        }
+        return;
+    }
+    if (!p.computer)
+        return;
+    // A computer's insurance pays out once and ends.
+    for (int f : chain)
+        m_doc.fields[f].insured[kind] = false;
+    // Refunded at the price it was bought for.
+    p.ReceiveFromProperty(m_doc.InsurancePrice(d.chain));
+    m_ui.ShowNotice(p.name + " kündigt folgende Versicherung: '" + d.name +
+                        " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
+                    m_doc.LoadText(186), p.pictureFile);
+}

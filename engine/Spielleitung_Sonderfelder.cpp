@@ -1,0 +1,163 @@
+#include "ai/Rechner.h"
+#include "core/Texte.h"
+#include "engine/Spielleitung.h"
+#include "files/Dateisuche.h"
+#include "files/Fragedatei.h"
+#include "files/Postkarte.h"
+
+const std::vector<std::string>* CSpielleitung::DataFileLines(const std::string& name) {
+    return m_textFiles.Lines(FindFile(m_doc.dataDirs, name));
+}
+
+bool CSpielleitung::StartBonus(bool landed) {
+    CSpieler& p = m_doc.Current();
+    int bonus = landed ? 8000 : 4000;
+    if (landed)
+        SoundSlot(EKlang::LandOnStart, true);
+    else
+        Sound(m_doc.fields[feld::kStart].soundFile, m_doc.soundPlayFully);
+    const int interest = RoundHalfUp(m_doc.depositInterest * 0.01 * p.fixedDeposit);
+    // Debt costs twice the deposit rate, and at least 2 of the bonus remain.
+    if (p.cash < 0 && !landed) {
+        int reduction =
+            2 * RoundHalfUp(m_doc.depositInterest * -static_cast<double>(p.cash) * 0.01);
+        if (reduction >= bonus)
+            reduction = bonus - 2;
+        bonus -= reduction;
+    }
+    if (m_doc.Message(EMeldung::StartBonus))
+        m_ui.ShowInterest(p.index, bonus, interest);
+    if (p.Receive(interest + bonus)) {
+        m_ui.RefreshPanel();
+        return true;
+    }
+    DeclareWinner(p.index);
+    return false;
+}
+
+void CSpielleitung::MailField() {
+    CSpieler& p = m_doc.Current();
+    const CPostkarte card = DrawMailCard(DataFileLines(m_doc.MailFile()), m_doc.random);
+    Sound(m_doc.fields[feld::kMail].soundFile, m_doc.soundPlayFully);
+
+    std::string text;
+    if (!p.computer) {
+        text = card.text;
+    } else {
+        if (card.money > 0)
+            text += m_doc.LoadText(133) + " " + m_doc.FormatMoney(card.money) + "\r\n\r\n";
+        if (card.money < 0)
+            text += m_doc.LoadText(134) + " " + m_doc.FormatMoney(-card.money) + "\r\n\r\n";
+        if (card.HasTarget())
+            text += m_doc.LoadText(135);
+    }
+    m_ui.ShowNotice(text, m_doc.LoadText(131) + " " + p.name, p.pictureFile);
+
+    if (card.money > 0 && !p.Receive(card.money)) {
+        DeclareWinner(p.index);
+        return;
+    }
+    if (card.money < 0 && !p.Pay(-card.money)) {
+        GoBankrupt();
+        return;
+    }
+    m_ui.RefreshPanel();
+    if (card.HasTarget())
+        MovePieceTo(card.target);
+}
+
+void CSpielleitung::PriceRise() {
+    CSpieler& p = m_doc.Current();
+    bool ownsAny = false;
+    for (auto& f : m_doc.fields) {
+        if (f.owner != p.index)
+            continue;
+        ownsAny = true;
+        for (int k = 0; k < kLevelCount - 1; ++k)
+            f.yields[k] = static_cast<int>(static_cast<long long>(f.yields[k]) * 105 / 100);
+    }
+    if (!ownsAny)
+        return;
+    Sound(m_doc.fields[feld::kPriceRise].soundFile, m_doc.soundPlayFully);
+    // This announcement reads the same in both languages.
+    m_ui.ShowNotice("Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von " + p.name +
+                        " sind wieder mal um 5% gestiegen!",
+                    m_doc.LoadText(105), p.pictureFile);
+}
+
+void CSpielleitung::Casino(ECasino casino) {
+    CSpieler& p = m_doc.Current();
+    int result = 0;
+    if (p.computer) {
+        result = ComputerCasino();
+    } else {
+        const int field = casino == ECasino::Dice ? feld::kDiceCasino : feld::kCardCasino;
+        Sound(m_doc.fields[field].soundFile, m_doc.soundPlayFully);
+        const auto played = m_ui.PlayCasino(casino);
+        if (!played)
+            return;
+        result = *played;
+    }
+    if (result < 0 && !p.Pay(-result)) {
+        GoBankrupt();
+        return;
+    }
+    if (result >= 0 && !p.Receive(result)) {
+        DeclareWinner(p.index);
+        return;
+    }
+    m_ui.RefreshPanel();
+}
+
+void CSpielleitung::CrackPot() {
+    CSpieler& p = m_doc.Current();
+    Sound(m_doc.fields[feld::kIgnorance].soundFile, m_doc.soundPlayFully);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(103) + " " +
+                        m_doc.FormatMoney(m_doc.ignorancePot),
+                    m_doc.LoadText(104), p.pictureFile);
+    const int pot = m_doc.ignorancePot;
+    m_doc.ignorancePot = 0;
+    if (p.Receive(pot))
+        m_ui.RefreshPanel();
+    else
+        DeclareWinner(p.index);
+}
+
+void CSpielleitung::NewspaperStand() {
+    const CSpieler& p = m_doc.Current();
+    if (!p.computer)
+        m_ui.ShowNewspaper(WarningsList(m_doc));
+    else if (m_doc.insuranceOn && m_doc.disastersOn)
+        ComputerInsuranceRound();
+}
+
+void CSpielleitung::QuestionField() {
+    CSpieler& p = m_doc.Current();
+    bool right = false;
+    if (p.computer) {
+        // The computer reads no question: it is right in half of the draws.
+        right = m_doc.random.RandomRange(1, 10) <= 5;
+        SoundSlot(right ? EKlang::Right : EKlang::Wrong);
+        m_ui.ShowComputerAnswer(m_doc.LoadText(right ? 95 : 96));
+    } else {
+        Sound(m_doc.fields[p.position].soundFile, m_doc.soundPlayFully);
+        auto question = DrawQuestion(DataFileLines(p.questionFile), m_doc.random);
+        if (!question) {
+            m_ui.ShowMessage(m_doc.LoadText(75));
+            question = CFrage{};
+        }
+        right = m_ui.AskQuestion(*question);
+    }
+    if (right) {
+        if (!p.Receive(m_doc.knowledgeBonus)) {
+            DeclareWinner(p.index);
+            return;
+        }
+    } else if (p.Pay(m_doc.knowledgeBonus)) {
+        m_doc.ignorancePot += m_doc.knowledgeBonus;
+    } else {
+        GoBankrupt();
+        return;
+    }
+    m_ui.RefreshPanel();
+}

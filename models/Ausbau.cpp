@@ -1,0 +1,69 @@
+#include "models/Ausbau.h"
+
+#include <cstdint>
+
+namespace {
+
+constexpr int kTopLevel = kLevelCount - 1;
+
+bool Owns(const CKontorixDoc& doc, int field) {
+    return IsValidField(field) && doc.fields[field].IsBusiness() &&
+           doc.fields[field].owner == doc.current;
+}
+
+} // namespace
+
+long long ExpansionCost(const CFeld& shop, int level, int target) {
+    long long cost = 0;
+    for (int k = level + 1; k <= target && k <= kTopLevel; ++k)
+        cost += shop.prices[k];
+    return cost;
+}
+
+CAusbau::CAusbau(const CKontorixDoc& doc, int field)
+    : m_doc(doc), m_field(field), m_level(IsValidField(field) ? doc.fields[field].level : 0),
+      m_choice(m_level < kTopLevel ? m_level + 1 : -kTopLevel) {}
+
+bool CAusbau::CanChoose(int choice) const {
+    if (choice > 0)
+        return choice > m_level && choice <= kTopLevel;
+    return m_level > 0 && choice == -m_level;
+}
+
+bool CAusbau::Choose(int choice) {
+    if (!CanChoose(choice))
+        return false;
+    m_choice = choice;
+    return true;
+}
+
+long long CAusbau::Amount() const {
+    if (!IsValidField(m_field))
+        return 0;
+    const CFeld& shop = m_doc.fields[m_field];
+    if (m_choice > 0)
+        return ExpansionCost(shop, m_level, m_choice);
+    return shop.prices[-m_choice];
+}
+
+CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
+    if (!Owns(doc, field) || choice == 0 || choice > kTopLevel || choice < -kTopLevel)
+        return {};
+    CFeld& shop = doc.fields[field];
+    CSpieler& p = doc.Current();
+    if (choice > 0) {
+        if (choice <= shop.level || !doc.OwnsWholeChain(shop.chain, p.index))
+            return {};
+        const long long cost = ExpansionCost(shop, shop.level, choice);
+        if (cost > INT32_MAX || p.Funds() < cost)
+            return {false, TableMessage(doc, 49)};
+        p.PayForProperty(static_cast<int>(cost));
+        shop.level = choice;
+        return {true, {}};
+    }
+    // Only the top stage can go, and it fetches its full price.
+    if (-choice != shop.level || !p.ReceiveFromProperty(shop.prices[shop.level]))
+        return {};
+    --shop.level;
+    return {true, {}};
+}

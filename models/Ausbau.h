@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/KontorixDoc.h"
+#include "models/Meldung.h"
+
+// The expansion dialog of one shop: buy one or more further stages at once, or sell back the
+// top stage. Who may expand at all is the deed's business.
+class CAusbau {
+public:
+    CAusbau(const CKontorixDoc& doc, int field);
+
+    int Field() const { return m_field; }
+    int Level() const { return m_level; }
+    // +k: buy up to level k; -k: sell stage k.
+    int Choice() const { return m_choice; }
+
+    // Whether the radio of a choice is enabled: buying up to L+1..5, selling stage L.
+    bool CanChoose(int choice) const;
+    // Selects a radio; false, and the choice unchanged, for a disabled one.
+    bool Choose(int choice);
+
+    // Cost of a purchase or proceeds of a sale, and its label (offset 60 or 61).
+    long long Amount() const;
+    int AmountLabel() const { return m_choice > 0 ? 60 : 61; }
+
+private:
+    const CKontorixDoc& m_doc;
+    int m_field;
+    int m_level;
+    int m_choice;
+};
+
+// All stages above `level` up to `target`, bought together.
+long long ExpansionCost(const CFeld& shop, int level, int target);
+
+// Carries out a choice after OK for the current player. Buying more than cash plus credit
+// limit covers is refused with offset 49. Nothing changes unless done is true; then the
+// shop's level strip and the panel want redrawing.
+CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice);

@@ -1,0 +1,67 @@
+#include "models/Festgeld.h"
+
+#include "core/Texte.h"
+#include "models/Zahleingabe.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+bool InRange(long long amount) {
+    return amount >= 0 && amount <= INT32_MAX;
+}
+
+} // namespace
+
+CMeldung DepositMenuRefusal(const CKontorixDoc& doc) {
+    return doc.depositsOn ? CMeldung{} : TableMessage(doc, 188);
+}
+
+std::string CFestgeld::BalanceText() const {
+    return m_doc.FormatMoney(m_doc.Current().fixedDeposit);
+}
+
+CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const {
+    if (!InRange(payIn) || !InRange(withdrawal))
+        return {FixedMessage(NumberRangeMessage(0, INT32_MAX)), 0, {}};
+    const CSpieler& p = m_doc.Current();
+    // The withdrawal is measured against the deposit as it stands, before any payment-in.
+    if (withdrawal > p.fixedDeposit)
+        return {TableMessage(m_doc, 97), 0, {}};
+    if (payIn > 0 && payIn > p.cash)
+        return {TableMessage(m_doc, 98), 0, {}};
+    CFestgeldpruefung result;
+    if (withdrawal > 0 && p.position != feld::kPriceRise) {
+        result.fee = WithdrawalFee(m_doc, static_cast<int>(withdrawal));
+        // This question reads the same in both languages.
+        result.feeQuestion = "Sie können Festgeld nur zinsfrei abheben, wenn Sie sich in der "
+                             "Bank befinden. Wenn Sie das Geld jetzt dennoch abheben, müssen Sie " +
+                             m_doc.FormatMoney(result.fee) +
+                             " Zinsen und Gebühren zahlen!\n\nMöchten Sie dennoch Geld abheben?";
+    }
+    return result;
+}
+
+bool CFestgeld::Book(long long payIn, long long withdrawal) {
+    const CFestgeldpruefung check = Check(payIn, withdrawal);
+    if (check.refusal)
+        return false;
+    // Booked on a copy first, so that a refused step leaves the player as he was.
+    CSpieler p = m_doc.Current();
+    const int in = static_cast<int>(payIn);
+    const int out = static_cast<int>(withdrawal);
+    // Nothing to pay in is no payment, so a player in debt can still take money out.
+    if (static_cast<long long>(p.fixedDeposit) + in > INT32_MAX ||
+        (in > 0 && !p.PayForProperty(in)))
+        return false;
+    p.fixedDeposit += in;
+    if (out > 0) {
+        p.fixedDeposit -= out;
+        if (!p.ReceiveFromProperty(out - check.fee))
+            return false;
+        p.wealth -= check.fee;
+    }
+    m_doc.Current() = p;
+    return true;
+}

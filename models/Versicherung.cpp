@@ -1,0 +1,88 @@
+#include "models/Versicherung.h"
+
+#include "ai/Rechner.h"
+
+CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
+    return doc.insuranceOn ? CMeldung{} : TableMessage(doc, 188);
+}
+
+CVersicherung::CVersicherung(CKontorixDoc& doc) : m_doc(doc) {
+    for (int c = 1; c <= kChainCount; ++c)
+        if (doc.OwnsWholeChain(c, doc.current))
+            m_chains.push_back(c);
+    if (!m_chains.empty())
+        m_chain = m_chains.front();
+}
+
+CMeldung CVersicherung::OpeningMessage() const {
+    return m_chains.empty() ? TableMessage(m_doc, 180) : CMeldung{};
+}
+
+bool CVersicherung::SelectChain(int chain) {
+    for (int c : m_chains) {
+        if (c == chain) {
+            m_chain = chain;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The chain's last field in board order speaks for the whole chain.
+bool CVersicherung::Insured(int kind) const {
+    return m_chain && m_doc.fields[m_doc.LastFieldOfChain(*m_chain)].insured[kind];
+}
+
+void CVersicherung::SetInsured(int kind, bool insured) {
+    for (int f : m_doc.ChainFields(*m_chain))
+        m_doc.fields[f].insured[kind] = insured;
+}
+
+CVersicherungsstand CVersicherung::Refresh() const {
+    CVersicherungsstand state;
+    state.cash = m_doc.Current().cash;
+    if (!m_chain)
+        return state;
+    for (int kind = 0; kind < kDisasterCount; ++kind)
+        (Insured(kind) ? state.insured : state.notInsured).push_back(kind);
+    state.price = m_doc.InsurancePrice(*m_chain);
+    return state;
+}
+
+CErgebnis CVersicherung::TakeOut(std::optional<int> kind) {
+    if (!m_chain)
+        return {};
+    // A kind already insured is not in the list to choose from.
+    if (!kind || !IsValidDisaster(*kind) || Insured(*kind))
+        return {false, TableMessage(m_doc, 181)};
+    CSpieler& p = m_doc.Current();
+    const int price = m_doc.InsurancePrice(*m_chain);
+    if (!p.PayForProperty(price))
+        return {false, TableMessage(m_doc, 183)};
+    SetInsured(*kind, true);
+    return {true, {}};
+}
+
+CErgebnis CVersicherung::Cancel(std::optional<int> kind) {
+    if (!m_chain)
+        return {};
+    // Only an insurance that exists can be given back, or the refund comes from nowhere.
+    if (!kind || !IsValidDisaster(*kind) || !Insured(*kind))
+        return {false, TableMessage(m_doc, 182)};
+    if (!m_doc.Current().ReceiveFromProperty(m_doc.InsurancePrice(*m_chain)))
+        return {};
+    SetInsured(*kind, false);
+    return {true, {}};
+}
+
+std::string WarningsQuestion(const CKontorixDoc& doc) {
+    // This question reads the same in both languages.
+    return "Sind Sie sicher, daß Sie " + doc.FormatMoney(doc.warningsPrice) +
+           " ausgeben möchten, um die neusten Katastrophenwarnungen zu erhalten?";
+}
+
+CWarnungskauf BuyWarnings(CKontorixDoc& doc) {
+    if (!doc.Current().Pay(doc.warningsPrice))
+        return {false, TableMessage(doc, 190), {}};
+    return {true, {}, WarningsList(doc)};
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/KontorixDoc.h"
+#include "models/Meldung.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The menu command: offset 188 while the insurance function is switched off.
+CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc);
+
+// What the insurance dialog shows for the selected chain.
+struct CVersicherungsstand {
+    std::vector<int> insured;    // kinds 0..9 in order
+    std::vector<int> notInsured; // kinds 0..9 in order
+    int price = 0;
+    int cash = 0;
+};
+
+// The insurance dialog of the current player: one chain at a time, of those he owns entirely.
+// An insurance covers one pair of chain and kind and counts as property, so taking it out
+// and cancelling it move cash by its price and leave the wealth as it is.
+class CVersicherung {
+public:
+    explicit CVersicherung(CKontorixDoc& doc);
+
+    // Offset 180 when the player owns no whole chain; the lists then stay empty.
+    CMeldung OpeningMessage() const;
+    const std::vector<int>& Chains() const { return m_chains; }
+    std::optional<int> Chain() const { return m_chain; }
+    // Only a chain of the list can be selected.
+    bool SelectChain(int chain);
+
+    CVersicherungsstand Refresh() const;
+    std::string ChainName(int chain) const { return m_doc.LoadText(166 + chain); }
+    std::string KindName(int kind) const { return m_doc.LoadText(142 + kind); }
+
+    // "&Abschließen" with the kind selected in the list of kinds not insured (nothing
+    // selected: offset 181; not affordable: offset 183).
+    CErgebnis TakeOut(std::optional<int> kind);
+    // "&Kündigen" with the kind selected in the list of insured kinds (nothing: offset 182).
+    CErgebnis Cancel(std::optional<int> kind);
+
+private:
+    bool Insured(int kind) const;
+    void SetInsured(int kind, bool insured);
+
+    CKontorixDoc& m_doc;
+    std::vector<int> m_chains;
+    std::optional<int> m_chain;
+};
+
+// The menu purchase of the disaster warnings, asked first with WarningsQuestion.
+std::string WarningsQuestion(const CKontorixDoc& doc);
+
+struct CWarnungskauf {
+    bool paid = false;
+    CMeldung refusal; // offset 190 when the price is not affordable
+    std::vector<std::string> warnings;
+};
+
+// After Yes: pays the price and hands over the warnings for the current player.
+CWarnungskauf BuyWarnings(CKontorixDoc& doc);

@@ -1,0 +1,122 @@
+#include "models/Zusammenstellen.h"
+
+#include "models/Zahleingabe.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+constexpr int kTopLevel = kLevelCount - 1;
+
+// A credit limit is the sum of the purchase prices of the player's shops; prices typed in
+// here can make that sum larger than a credit limit can hold.
+void MoveCredit(CSpieler& p, long long amount) {
+    p.creditLimit = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(p.creditLimit) + amount, INT_MIN, INT_MAX));
+}
+
+bool IsShop(const CKontorixDoc& doc, int field) {
+    return IsValidField(field) && doc.fields[field].IsBusiness();
+}
+
+} // namespace
+
+CMeldung SetupToggleQuestion(const CKontorixDoc& doc, bool modeOn) {
+    return TableMessage(doc, modeOn ? 102 : 58);
+}
+
+CMeldung SetupClickRefusal(const CKontorixDoc& doc, int field) {
+    return IsShop(doc, field) ? CMeldung{} : TableMessage(doc, 52);
+}
+
+CZusammenstellen::CZusammenstellen(CKontorixDoc& doc, int field)
+    : m_doc(doc), m_field(field), m_owner(IsShop(doc, field) ? doc.fields[field].owner : kNobody),
+      m_level(IsShop(doc, field) ? doc.fields[field].level : 0) {}
+
+bool CZusammenstellen::OwnerSelectable(int owner) const {
+    if (!IsShop(m_doc, m_field) || m_doc.ChainHasExpansion(m_doc.fields[m_field].chain))
+        return false;
+    if (owner == kNobody)
+        return true;
+    return IsValidPlayer(owner) && m_doc.players[owner].Active();
+}
+
+bool CZusammenstellen::SelectOwner(int owner) {
+    if (!OwnerSelectable(owner))
+        return false;
+    m_owner = owner;
+    return true;
+}
+
+bool CZusammenstellen::SelectLevel(int level) {
+    if (!IsShop(m_doc, m_field) || level < 0 || level > kTopLevel)
+        return false;
+    m_level = level;
+    return true;
+}
+
+CMeldung CZusammenstellen::Confirm() const {
+    if (m_level == 0)
+        return {};
+    if (m_owner == kNobody)
+        return TableMessage(m_doc, 53);
+    // The chain as it stands now: this shop still counts with its present owner.
+    if (!m_doc.OwnsWholeChain(m_doc.fields[m_field].chain, m_owner))
+        return TableMessage(m_doc, 54);
+    return {};
+}
+
+bool CZusammenstellen::Apply() {
+    if (!IsShop(m_doc, m_field) || Confirm())
+        return false;
+    CFeld& shop = m_doc.fields[m_field];
+    const int oldOwner = shop.owner;
+    if (m_owner != oldOwner && !OwnerSelectable(m_owner))
+        return false;
+    shop.owner = m_owner;
+    shop.level = m_level;
+    if (m_owner != oldOwner) {
+        if (IsValidPlayer(m_owner))
+            MoveCredit(m_doc.players[m_owner], shop.prices[0]);
+        if (IsValidPlayer(oldOwner))
+            MoveCredit(m_doc.players[oldOwner], -static_cast<long long>(shop.prices[0]));
+    }
+    return true;
+}
+
+CPreise::CEintraege CPreise::Entries() const {
+    CEintraege entries;
+    if (!IsShop(m_doc, m_field))
+        return entries;
+    const CFeld& shop = m_doc.fields[m_field];
+    for (int k = 0; k < kLevelCount; ++k) {
+        entries[k] = std::to_string(shop.prices[k]);
+        entries[kLevelCount + k] = std::to_string(shop.yields[k]);
+    }
+    return entries;
+}
+
+CPreise::CPruefung CPreise::Check(const CEintraege& entries) const {
+    for (int i = 0; i < kEntries; ++i) {
+        const CZahleingabe number = ReadNumberEntry(entries[i], 1, INT32_MAX);
+        if (!number.value)
+            return {i, number.message};
+    }
+    return {};
+}
+
+bool CPreise::Apply(const CEintraege& entries) {
+    if (!IsShop(m_doc, m_field) || Check(entries).badEntry)
+        return false;
+    CFeld& shop = m_doc.fields[m_field];
+    const int oldPrice = shop.prices[0];
+    for (int k = 0; k < kLevelCount; ++k) {
+        shop.prices[k] = *ReadNumberEntry(entries[k], 1, INT32_MAX).value;
+        shop.yields[k] = *ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX).value;
+    }
+    if (IsValidPlayer(shop.owner))
+        MoveCredit(m_doc.players[shop.owner], static_cast<long long>(shop.prices[0]) - oldPrice);
+    return true;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/KontorixDoc.h"
+#include "models/casino/Einsatz.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+using CSechsWuerfel = std::array<int, 6>; // one side's dice; 0 = not thrown yet
+using CSechsHalten = std::array<bool, 6>;
+
+// Points of six dice: pairs adding up to 7 score 7, 14 plus the two other dice
+// (116 when both show 1) or 77 for three pairs.
+int ScoreDice(const CSechsWuerfel& dice);
+// The bank keeps every pair of sevens among its dice not held yet, and nothing else.
+CSechsHalten ChooseBankHolds(const CSechsWuerfel& dice, CSechsHalten holds);
+
+enum class ESeite { Player, Bank };
+
+// One throw of a side's dice as the dice roll: the faces of each pass; the last pass stands.
+struct CWurf {
+    static constexpr int kPasses = 5;
+    ESeite side = ESeite::Player;
+    std::array<CSechsWuerfel, kPasses> passes{};
+    std::optional<EKlang> sound;
+
+    const CSechsWuerfel& Result() const { return passes.back(); }
+};
+
+// The dice game of the dice casino: six dice a side, up to three throws, held dice stay.
+// The dialog shows the dice and boxes and passes on the buttons; all rules are here.
+class CWuerfel {
+public:
+    static constexpr int kSideDice = 6;
+    static constexpr int kDiceCount = 12;       // the player's 0..5, the bank's 6..11
+    static constexpr int kPlayerThrowLimit = 4; // throws while the counter, from 1, is below
+    static constexpr int kQuestionMarkPicture = 235;
+    static constexpr int kFirstFacePicture = 130;
+    static constexpr int kDieSize = 63;
+    static constexpr int kHelpContext = 111;
+    static constexpr int kPlayerDiceText = 120;
+    static constexpr int kBankDiceText = 121;
+    static constexpr int kPointsText = 122;
+    static constexpr int kHoldText = 257;
+    static constexpr int kThrowButton = 258;
+    static constexpr int kPassWaitMs = 50;
+    static constexpr int kBankWaitMs = 1200;
+
+    // Sets the help context while the game is open.
+    CWuerfel(CKontorixDoc& doc, int stake);
+    ~CWuerfel();
+    CWuerfel(const CWuerfel&) = delete;
+    CWuerfel& operator=(const CWuerfel&) = delete;
+
+    // A hold box of the player's die 0..5 clicked; it counts at the next throw and may be set
+    // before the first one. The sound to play, if any.
+    std::optional<EKlang> SetPlayerHold(int die, bool held);
+    // "&Würfeln": the unheld player dice are thrown. Nothing when the button is disabled.
+    std::optional<CWurf> PlayerThrows();
+    // "&Abgeben": the bank's turn begins. False when the button is disabled.
+    bool HandOver();
+    // The bank's next throw (its holds are chosen afterwards), or nothing when it stops;
+    // then the game's outcome waits. The dialog plays the sound, waits kPassWaitMs, shows
+    // the passes kPassWaitMs apart, then waits kBankWaitMs before asking again.
+    std::optional<CWurf> BankThrowsNext();
+    // The outcome to show, from the end of a game until SettleGame.
+    const std::optional<CKasinoAusgang>& PendingOutcome() const { return m_outcome; }
+    // After the outcome message: books the game into the net result and starts a new game.
+    void SettleGame();
+
+    int Stake() const { return m_stake; }
+    int NetResult() const { return kasino::BookableNet(m_net); }
+    int Die(int index) const { return m_dice[index]; }
+    bool Held(int index) const { return m_held[index]; }
+    CSechsWuerfel Dice(ESeite side) const;
+    int Score(ESeite side) const { return side == ESeite::Player ? m_playerScore : m_bankScore; }
+    int ThrowCounter() const { return m_throwCounter; }
+    int BankThrowLimit() const { return m_doc.diceBankSetting; }
+    bool BankTurn() const { return m_bankTurn; }
+    bool GameRunning() const { return m_running; }
+
+    bool CanThrow() const;    // "&Würfeln"
+    bool CanHandOver() const; // "&Abgeben"
+    bool CanLeave() const;    // "&Beenden"
+    // Leaving through "&Beenden" or the window frame: the text that refuses it, or nothing.
+    std::optional<int> CloseRefusal() const;
+
+    std::string PlayerDiceLabel() const;
+    std::string PointsText(ESeite side) const;
+    std::string NetResultText() const { return kasino::NetResultText(m_doc, m_net); }
+
+    // The picture of a die: the question-mark die before the first throw, else its face.
+    static int DiePicture(int value);
+
+private:
+    CKontorixDoc& m_doc;
+    int m_stake;
+    long long m_net = 0;
+    std::array<int, kDiceCount> m_dice{};
+    std::array<bool, kDiceCount> m_held{};
+    int m_throwCounter = 1;
+    bool m_bankTurn = false;
+    bool m_running = false;
+    int m_playerScore = 0;
+    int m_bankScore = 0;
+    std::optional<CKasinoAusgang> m_outcome;
+
+    CWurf Throw(ESeite side);
+    void NewGame();
+    CKasinoAusgang Outcome() const;
+};

@@ -1,0 +1,156 @@
+#include "models/Festgeld.h"
+
+#include "Skript.h"
+
+#include <climits>
+
+namespace {
+
+// Player 0 has 30000 in cash and 10000 on deposit, which his wealth already counts.
+class FestgeldTest : public CSpielTest {
+protected:
+    FestgeldTest() : deposits(doc) {
+        Player(0).fixedDeposit = 10000;
+        Player(0).wealth = 40000;
+        doc.depositInterest = 5;
+        Stand(0, 5);
+    }
+
+    CFestgeld deposits;
+};
+
+TEST_F(FestgeldTest, MenuRefusesWhileTheFunctionIsOff) {
+    EXPECT_FALSE(DepositMenuRefusal(doc));
+    doc.depositsOn = false;
+    EXPECT_EQ(DepositMenuRefusal(doc).offset, 188);
+}
+
+struct CCheckRow {
+    const char* what;
+    int position;
+    int rate;
+    int cash;
+    long long payIn;
+    long long withdrawal;
+    int offset;
+    int fee;
+    bool asked;
+};
+
+class FestgeldCheckTest : public FestgeldTest, public ::testing::WithParamInterface<CCheckRow> {};
+
+TEST_P(FestgeldCheckTest, ChecksFeeAndQuestion) {
+    const CCheckRow row = GetParam();
+    Stand(0, row.position);
+    doc.depositInterest = row.rate;
+    Player(0).cash = row.cash;
+    const CFestgeldpruefung check = deposits.Check(row.payIn, row.withdrawal);
+    EXPECT_EQ(check.refusal.offset, row.offset) << row.what;
+    EXPECT_EQ(check.fee, row.fee) << row.what;
+    EXPECT_EQ(!check.feeQuestion.empty(), row.asked) << row.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, FestgeldCheckTest,
+    ::testing::Values(
+        CCheckRow{"the whole deposit on field 10", 10, 5, 30000, 0, 10000, 0, 0, false},
+        CCheckRow{"one Taler more than the deposit", 10, 5, 30000, 0, 10001, 97, 0, false},
+        CCheckRow{"the withdrawal before the payment-in", 10, 5, 30000, 5000, 12000, 97, 0, false},
+        CCheckRow{"paying in all the cash", 5, 5, 30000, 30000, 0, 0, 0, false},
+        CCheckRow{"paying in more than the cash", 5, 5, 30000, 30001, 0, 98, 0, false},
+        CCheckRow{"paying in with debts", 5, 5, -100, 1, 0, 98, 0, false},
+        CCheckRow{"paying in nothing with debts", 5, 5, -100, 0, 0, 0, 0, false},
+        CCheckRow{"withdrawing elsewhere", 5, 5, 30000, 0, 1000, 0, 150, true},
+        CCheckRow{"withdrawing elsewhere at rate 0", 5, 0, 30000, 0, 1000, 0, 0, true},
+        CCheckRow{"three times the rounded interest", 5, 6, 30000, 0, 3540, 0, 636, true},
+        CCheckRow{"a negative payment-in", 5, 5, 30000, -1, 0, 0, 0, false}));
+
+TEST_F(FestgeldTest, FeeQuestionNamesTheFee) {
+    const CFestgeldpruefung check = deposits.Check(0, 1000);
+    EXPECT_EQ(check.feeQuestion,
+              "Sie können Festgeld nur zinsfrei abheben, wenn Sie sich in der Bank befinden. "
+              "Wenn Sie das Geld jetzt dennoch abheben, müssen Sie 150 Taler Zinsen und Gebühren "
+              "zahlen!\n\nMöchten Sie dennoch Geld abheben?");
+    doc.depositInterest = 0;
+    EXPECT_NE(deposits.Check(0, 1000).feeQuestion.find("0 Taler Zinsen"), std::string::npos);
+}
+
+TEST_F(FestgeldTest, NegativeAmountGetsTheNumberFieldsComplaint) {
+    EXPECT_EQ(deposits.Check(0, -5).refusal.text,
+              "Geben Sie bitte eine ganze Zahl zwischen 0 und 2147483647 ein.");
+    EXPECT_FALSE(deposits.Book(-5, 0));
+    EXPECT_EQ(Player(0).fixedDeposit, 10000);
+    EXPECT_EQ(Player(0).cash, 30000);
+}
+
+TEST_F(FestgeldTest, PayingInMovesCashToTheDeposit) {
+    ASSERT_TRUE(deposits.Book(30000, 0));
+    EXPECT_EQ(Player(0).cash, 0);
+    EXPECT_EQ(Player(0).fixedDeposit, 40000);
+    EXPECT_EQ(Player(0).wealth, 40000);
+    EXPECT_EQ(deposits.BalanceText(), "40000 Taler");
+}
+
+TEST_F(FestgeldTest, WithdrawingInTheBankIsFree) {
+    Stand(0, 10);
+    ASSERT_TRUE(deposits.Book(0, 10000));
+    EXPECT_EQ(Player(0).cash, 40000);
+    EXPECT_EQ(Player(0).fixedDeposit, 0);
+    EXPECT_EQ(Player(0).wealth, 40000);
+}
+
+// The fee is gone for good, so the wealth that counts the deposit drops by it.
+TEST_F(FestgeldTest, WithdrawingElsewhereCostsTheFee) {
+    ASSERT_TRUE(deposits.Book(0, 1000));
+    EXPECT_EQ(Player(0).cash, 30850);
+    EXPECT_EQ(Player(0).fixedDeposit, 9000);
+    EXPECT_EQ(Player(0).wealth, 40000 - 150);
+}
+
+// Debts beyond the credit limit (a shop moved away in setup mode, a loaded game) must not lock
+// the deposit: paying in nothing is no payment that could be refused.
+TEST_F(FestgeldTest, PlayerDeeperInDebtThanHisCreditStillWithdraws) {
+    Stand(0, 10);
+    Player(0).cash = -100;
+    Player(0).creditLimit = 0;
+    Player(0).wealth = 9900;
+    ASSERT_TRUE(deposits.Book(0, 1000));
+    EXPECT_EQ(Player(0).cash, 900);
+    EXPECT_EQ(Player(0).fixedDeposit, 9000);
+    EXPECT_EQ(Player(0).wealth, 9900);
+}
+
+TEST_F(FestgeldTest, PayingInAndWithdrawingInOneStep) {
+    ASSERT_TRUE(deposits.Book(2000, 10000));
+    EXPECT_EQ(Player(0).fixedDeposit, 2000);
+    EXPECT_EQ(Player(0).cash, 30000 - 2000 + 10000 - 1500);
+    EXPECT_EQ(Player(0).wealth, 40000 - 1500);
+}
+
+TEST_F(FestgeldTest, RefusedChecksBookNothing) {
+    EXPECT_FALSE(deposits.Book(0, 10001));
+    EXPECT_FALSE(deposits.Book(30001, 0));
+    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_EQ(Player(0).fixedDeposit, 10000);
+    EXPECT_EQ(Player(0).wealth, 40000);
+}
+
+// A step the player cannot take leaves the whole transaction undone, payment-in included.
+TEST_F(FestgeldTest, WithdrawalThePlayerCannotTakeUndoesEverything) {
+    Stand(0, 10);
+    Player(0).cash = INT_MAX - 100;
+    Player(0).wealth = INT_MAX - 50;
+    EXPECT_FALSE(deposits.Book(50, 1000));
+    EXPECT_EQ(Player(0).cash, INT_MAX - 100);
+    EXPECT_EQ(Player(0).fixedDeposit, 10000);
+    EXPECT_EQ(Player(0).wealth, INT_MAX - 50);
+}
+
+TEST_F(FestgeldTest, FeeNeverExceedsTheWithdrawal) {
+    doc.depositInterest = 90;
+    EXPECT_EQ(WithdrawalFee(doc, 100), 100);
+    Stand(0, 10);
+    EXPECT_EQ(WithdrawalFee(doc, 100), 0);
+}
+
+} // namespace

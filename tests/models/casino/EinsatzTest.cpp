@@ -1,0 +1,139 @@
+#include "models/casino/Einsatz.h"
+
+#include "files/Konfiguration.h"
+
+#include <climits>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+class EinsatzTest : public ::testing::Test {
+protected:
+    EinsatzTest() : doc(CDokumentStart{{}, {}, kGerman, true, 1}) {
+        OpenDocument(doc);
+        doc.current = 2;
+    }
+
+    CSpieler& Current() { return doc.Current(); }
+
+    CKontorixDoc doc;
+};
+
+struct CEingabe {
+    const char* entered;
+    EEinsatzFehler fault;
+    int stake;
+};
+
+class EinsatzEingabeTest : public EinsatzTest, public ::testing::WithParamInterface<CEingabe> {};
+
+TEST_P(EinsatzEingabeTest, ChecksTheEnteredText) {
+    doc.stakeLimitedToCash = false;
+    const CEinsatz dialog(doc);
+    const CEinsatzPruefung result = dialog.Check(GetParam().entered);
+    EXPECT_EQ(result.fault, GetParam().fault);
+    EXPECT_EQ(result.Accepted(), GetParam().fault == EEinsatzFehler::None);
+    EXPECT_EQ(result.stake, GetParam().stake);
+    EXPECT_EQ(result.Accepted(), result.message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, EinsatzEingabeTest,
+                         ::testing::Values(CEingabe{"100", EEinsatzFehler::None, 100},
+                                           CEingabe{"99999", EEinsatzFehler::None, 99999},
+                                           CEingabe{"99", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"100000", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"-500", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"0", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"123456789012345678901234567890",
+                                                    EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"  2500 ", EEinsatzFehler::None, 2500},
+                                           CEingabe{"+2500", EEinsatzFehler::None, 2500},
+                                           CEingabe{"", EEinsatzFehler::NotAnInteger, 0},
+                                           CEingabe{"   ", EEinsatzFehler::NotAnInteger, 0},
+                                           CEingabe{"-", EEinsatzFehler::NotAnInteger, 0},
+                                           CEingabe{"25a", EEinsatzFehler::NotAnInteger, 0},
+                                           CEingabe{"2 500", EEinsatzFehler::NotAnInteger, 0},
+                                           CEingabe{"2500.0", EEinsatzFehler::NotAnInteger, 0}));
+
+TEST_F(EinsatzTest, RefusalsShowTheValidationTexts) {
+    // The range is checked before the money: a poor player still hears about the range.
+    doc.stakeLimitedToCash = true;
+    Current().cash = 50;
+    Current().creditLimit = 0;
+    const CEinsatz dialog(doc);
+    EXPECT_EQ(dialog.Check("99").message,
+              "Geben Sie bitte eine ganze Zahl zwischen 100 und 99999 ein.");
+    EXPECT_EQ(dialog.Check("hundert").message, "Geben Sie bitte eine ganze Zahl ein.");
+    EXPECT_EQ(dialog.Check("99").messageOffset, 0);
+    EXPECT_EQ(dialog.Check("100000").fault, EEinsatzFehler::OutOfRange);
+}
+
+struct CGeld {
+    bool rule;
+    int cash;
+    int creditLimit;
+    const char* entered;
+    bool accepted;
+};
+
+class EinsatzGeldTest : public EinsatzTest, public ::testing::WithParamInterface<CGeld> {};
+
+TEST_P(EinsatzGeldTest, StakeAgainstCashAndCreditLimit) {
+    doc.stakeLimitedToCash = GetParam().rule;
+    Current().cash = GetParam().cash;
+    Current().creditLimit = GetParam().creditLimit;
+    const CEinsatz dialog(doc);
+    const CEinsatzPruefung result = dialog.Check(GetParam().entered);
+    EXPECT_EQ(result.Accepted(), GetParam().accepted);
+    if (!GetParam().accepted) {
+        EXPECT_EQ(result.fault, EEinsatzFehler::MoreThanFunds);
+        EXPECT_EQ(result.messageOffset, 192);
+        EXPECT_EQ(result.message,
+                  "Bitte setzen Sie nicht mehr Geld ein, als Sie tatsächlich besitzen.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Funds, EinsatzGeldTest,
+    ::testing::Values(CGeld{true, 300, 0, "300", true}, CGeld{true, 300, 0, "301", false},
+                      CGeld{false, 300, 0, "301", true}, CGeld{true, 100, 250, "350", true},
+                      CGeld{true, 100, 250, "351", false}, CGeld{true, -500, 1000, "500", true},
+                      CGeld{true, -500, 1000, "501", false}, CGeld{true, -5000, 0, "100", false},
+                      CGeld{false, -5000, 0, "100", true},
+                      // Cash and credit near the top must not wrap around into a debt.
+                      CGeld{true, INT_MAX, INT_MAX, "99999", true}));
+
+TEST_F(EinsatzTest, OnlyTheCurrentPlayersMoneyCounts) {
+    doc.players[0].cash = 100000;
+    Current().cash = 200;
+    const CEinsatz dialog(doc);
+    EXPECT_FALSE(dialog.Check("1000").Accepted());
+}
+
+TEST_F(EinsatzTest, OpensWithTheDefaultStakeAndItsHelpTopic) {
+    doc.defaultStake = 4500;
+    {
+        const CEinsatz dialog(doc);
+        EXPECT_EQ(dialog.DefaultStake(), 4500);
+        EXPECT_EQ(doc.helpContext, 104);
+    }
+    EXPECT_EQ(doc.helpContext, 0);
+}
+
+TEST_F(EinsatzTest, NetResultTextNamesWinOrLoss) {
+    EXPECT_EQ(kasino::NetResultText(doc, 0), "Gewonnen: 0 Taler");
+    EXPECT_EQ(kasino::NetResultText(doc, 4500), "Gewonnen: 4500 Taler");
+    EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: 300 Taler");
+    doc.languageBase = kEnglish;
+    EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: W$300");
+}
+
+TEST(KasinoTest, BookableNetStaysPayable) {
+    EXPECT_EQ(kasino::BookableNet(-600), -600);
+    EXPECT_EQ(kasino::BookableNet(5LL * INT_MAX), INT_MAX);
+    // The turn engine pays the negated loss; the most negative int has no negation.
+    EXPECT_EQ(kasino::BookableNet(-5LL * INT_MAX), -INT_MAX);
+}
+
+} // namespace

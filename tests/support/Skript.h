@@ -1,0 +1,219 @@
+#pragma once
+
+#include "core/Pruefung.h"
+#include "engine/Oberflaeche.h"
+#include "engine/Spielleitung.h"
+#include "files/Konfiguration.h"
+
+#include <deque>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The front end of the tests: records every call with its arguments, answers from a script
+// and never waits. Unscripted questions get the cautious answer (no, declined).
+class CSkriptOberflaeche : public COberflaeche {
+public:
+    struct CNotiz {
+        std::string text;
+        std::string title;
+        std::string picture;
+    };
+
+    std::vector<CNotiz> notices;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions; // yes/no texts
+    std::vector<std::string> sounds;
+    std::vector<std::string> log; // every call, in order, as "Name arg arg"
+    std::vector<int> offeredShops;
+    std::vector<int> visits;
+    std::vector<CFrage> quiz;
+    std::vector<std::string> computerAnswers;
+    std::vector<CHandel> proposals;
+    std::vector<std::vector<std::string>> newspapers;
+    std::vector<std::pair<int, bool>> disasters; // kind, insured
+    std::vector<std::vector<int>> interest;      // player, bonus, interest
+    int highScores = 0;
+    int waitedMs = 0;
+
+    std::deque<bool> buyAnswers;
+    std::deque<bool> yesNoAnswers;
+    std::deque<bool> quizAnswers;
+    std::deque<std::optional<int>> casinoResults;
+    std::deque<bool> proposalAnswers;
+
+    void ShowNotice(const std::string& text, const std::string& title,
+                    const std::string& picture) override {
+        notices.push_back({text, title, picture});
+        Log("ShowNotice " + title);
+    }
+    void ShowMessage(const std::string& text) override {
+        messages.push_back(text);
+        Log("ShowMessage");
+    }
+    bool AskYesNo(const std::string& text) override {
+        questions.push_back(text);
+        Log("AskYesNo");
+        return Next(yesNoAnswers, false);
+    }
+    bool OfferShop(int field) override {
+        offeredShops.push_back(field);
+        Log("OfferShop " + std::to_string(field));
+        return Next(buyAnswers, false);
+    }
+    void ShowVisit(int field) override {
+        visits.push_back(field);
+        Log("ShowVisit " + std::to_string(field));
+    }
+    bool AskQuestion(const CFrage& question) override {
+        quiz.push_back(question);
+        Log("AskQuestion");
+        return Next(quizAnswers, false);
+    }
+    void ShowComputerAnswer(const std::string& text) override {
+        computerAnswers.push_back(text);
+        Log("ShowComputerAnswer");
+    }
+    std::optional<int> PlayCasino(ECasino casino) override {
+        Log(casino == ECasino::Dice ? "PlayCasino dice" : "PlayCasino cards");
+        return Next(casinoResults, std::optional<int>());
+    }
+    bool ShowProposal(const CHandel& deal, bool partnerDecides) override {
+        proposals.push_back(deal);
+        Log(std::string("ShowProposal ") + (partnerDecides ? "ask" : "inform"));
+        return partnerDecides && Next(proposalAnswers, false);
+    }
+    void ShowNewspaper(const std::vector<std::string>& warnings) override {
+        newspapers.push_back(warnings);
+        Log("ShowNewspaper");
+    }
+    void ShowDisaster(const CKatastrophe& disaster, bool insured) override {
+        disasters.emplace_back(disaster.kind, insured);
+        Log("ShowDisaster " + std::to_string(disaster.kind));
+    }
+    void ShowInterest(int player, int bonus, int amount) override {
+        interest.push_back({player, bonus, amount});
+        Log("ShowInterest " + std::to_string(bonus) + " " + std::to_string(amount));
+    }
+    void ShowHighScores() override {
+        ++highScores;
+        Log("ShowHighScores");
+    }
+    void InvalidateOwnerStrip(int field) override {
+        Log("InvalidateOwnerStrip " + std::to_string(field));
+    }
+    void InvalidateLevelStrip(int field) override {
+        Log("InvalidateLevelStrip " + std::to_string(field));
+    }
+    void InvalidateField(int field) override { Log("InvalidateField " + std::to_string(field)); }
+    void RefreshPanel() override { Log("RefreshPanel"); }
+    void InvalidateAll() override { Log("InvalidateAll"); }
+    void PlacePiece(int player) override { Log("PlacePiece " + std::to_string(player)); }
+    void SelectPicture(int player, bool mies) override {
+        Log("SelectPicture " + std::to_string(player) + (mies ? " mies" : " normal"));
+    }
+    void ShowDice(int dieA, int dieB) override {
+        Log("ShowDice " + std::to_string(dieA) + " " + std::to_string(dieB));
+    }
+    void SetRollEnabled(bool enabled) override { Log(enabled ? "RollEnabled" : "RollDisabled"); }
+    void WaitPumping(int ms) override { waitedMs += ms; }
+    void PlayWave(const std::string& file, bool playFully) override {
+        sounds.push_back(file);
+        Log("PlayWave " + file + (playFully ? " fully" : ""));
+    }
+
+    bool Logged(const std::string& entry) const {
+        for (const auto& e : log)
+            if (e == entry)
+                return true;
+        return false;
+    }
+    bool Played(const std::string& file) const {
+        for (const auto& s : sounds)
+            if (s == file)
+                return true;
+        return false;
+    }
+    // The notices shown under this title, in order.
+    std::vector<CNotiz> NoticesTitled(const std::string& title) const {
+        std::vector<CNotiz> found;
+        for (const auto& n : notices)
+            if (n.title == title)
+                found.push_back(n);
+        return found;
+    }
+    int Count(const std::string& entry) const {
+        int count = 0;
+        for (const auto& e : log)
+            count += e == entry;
+        return count;
+    }
+
+private:
+    void Log(std::string entry) { log.push_back(std::move(entry)); }
+    template <typename T> static T Next(std::deque<T>& answers, T fallback) {
+        if (answers.empty())
+            return fallback;
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// A game at its start, ready to be arranged: four players, nobody a computer, fixed draws.
+class CSpielTest : public ::testing::Test {
+protected:
+    CSpielTest() : doc(CDokumentStart{{}, {}, kGerman, true, 12345}), engine(doc, ui) {
+        OpenDocument(doc);
+    }
+
+    CSpieler& Player(int index) { return doc.players[index]; }
+    CFeld& Field(int index) { return doc.fields[index]; }
+
+    // The next roll shows these faces (1..6); the four animation frames before it show 1+2.
+    void NextRoll(int faceA, int faceB) {
+        for (int frame = 0; frame < 4; ++frame)
+            doc.random.QueueDraws({0, 1});
+        doc.random.QueueDraws({faceA - 1, faceB - 1});
+    }
+
+    // Puts a player's piece on a field, keeping the pieces-here counts right.
+    void Stand(int player, int field) {
+        engine.SendHome(player);
+        doc.players[player].position = field;
+        if (field >= 0)
+            ++doc.fields[field].piecesHere;
+    }
+
+    void Own(int player, std::initializer_list<int> shops) {
+        for (int shop : shops) {
+            doc.fields[shop].owner = player;
+            doc.players[player].creditLimit += doc.fields[shop].prices[0];
+        }
+    }
+
+    void OnlyPlayers(int count) {
+        for (int i = count; i < kPlayerCount; ++i)
+            doc.players[i].takesPart = false;
+    }
+
+    // The player has the turn on this field and rolls these faces.
+    void RollFrom(int player, int field, int faceA, int faceB) {
+        doc.current = player;
+        Stand(player, field);
+        NextRoll(faceA, faceB);
+        engine.PlayTurn();
+    }
+
+    const std::string& Text(int offset) const { return doc.LoadText(offset); }
+    std::string Money(int amount) const { return doc.FormatMoney(amount); }
+
+    // Credit limits, pieces-here counts and indices still agree with the board.
+    void ExpectConsistent() { EXPECT_EQ(CheckInvariants(doc), std::nullopt); }
+
+    CSkriptOberflaeche ui;
+    CKontorixDoc doc;
+    CSpielleitung engine;
+};
