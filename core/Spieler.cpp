@@ -1,5 +1,6 @@
 #include "core/Spieler.h"
 
+#include "core/Geld.h"
 #include "core/Layout.h"
 #include "core/Texte.h"
 
@@ -28,38 +29,38 @@ void CSpieler::Init(int playerIndex, bool largeLayout, int languageBase) {
     ResetForNewGame(languageBase);
 }
 
+// Cash that would pass the largest amount counts as wealth past the cap, which is never more.
 bool CSpieler::Receive(int amount) {
     const long long w = static_cast<long long>(wealth) + amount;
-    const long long c = static_cast<long long>(cash) + amount;
-    if (w < 0 || w > wealthCap || c > INT32_MAX)
+    if (w < 0 || w > wealthCap || static_cast<long long>(cash) + amount > kMaxMoney)
         return false;
-    cash = static_cast<int>(c);
+    cash = SaturatedAdd(cash, amount);
     wealth = static_cast<int>(w);
     return true;
 }
 
 bool CSpieler::Pay(int amount) {
-    if (static_cast<long long>(cash) + creditLimit < amount)
+    if (Funds() < amount)
         return false;
-    cash -= amount;
-    wealth -= amount;
+    cash = SaturatedSub(cash, amount);
+    wealth = SaturatedSub(wealth, amount);
     return true;
 }
 
 bool CSpieler::PayForProperty(int amount) {
+    const int before = wealth;
     if (!Pay(amount))
         return false;
-    wealth += amount;
+    wealth = before;
     return true;
 }
 
 // Received and taken off wealth again: the value was counted in wealth all along, so a player
 // near the wealth cap can still sell back what he built.
 bool CSpieler::ReceiveFromProperty(int amount) {
-    const long long c = static_cast<long long>(cash) + amount;
-    if (amount < 0 || c > INT32_MAX)
+    if (amount < 0 || static_cast<long long>(cash) + amount > kMaxMoney)
         return false;
-    cash = static_cast<int>(c);
+    cash += amount;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Geld.h"
 #include "core/Katalog.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 class CSpieler {
 public:
     static constexpr int kStartCash = 30000;
-    static constexpr int kMaxWealthCap = INT32_MAX;
+    static constexpr int kMaxWealthCap = kMaxMoney;
     static constexpr int kInsurancePause = 15;
 
     int pieceX = 0;
