@@ -47,6 +47,17 @@ constexpr std::array<CFeldDaten, kFieldCount> kFields = {{
 }};
 // clang-format on
 
+constexpr std::array<CKette, kChainCount + 1> BuildChains() {
+    std::array<CKette, kChainCount + 1> chains{};
+    for (int i = 0; i < kFieldCount; ++i) {
+        const int chain = kFields[i].chain;
+        // A chain longer than kLongestChain writes past the array and fails to compile.
+        if (IsValidChain(chain))
+            chains[chain].fields[chains[chain].count++] = i;
+    }
+    return chains;
+}
+
 // Picture and sound per field kind 0..18; the two casinos differ by field.
 struct CKindMedia {
     const char* picture;
@@ -98,22 +109,6 @@ const char* FieldSoundFile(int index) {
     return Media(index).sound;
 }
 
-bool IsBusinessKind(int kind) {
-    switch (kind) {
-    case 0:
-    case 2:
-    case 4:
-    case 5:
-    case 9:
-    case 13:
-    case 15:
-    case 16:
-        return false;
-    default:
-        return true;
-    }
-}
-
 int FieldSize(bool largeLayout) {
     return largeLayout ? 54 : 37;
 }
@@ -129,15 +124,4 @@ CPunkt FieldOrigin(int index, bool largeLayout) {
     return {c(0), c(40 - index)};
 }
 
-bool IsValidPlayer(int player) {
-    return player >= 0 && player < kPlayerCount;
-}
-bool IsValidField(int field) {
-    return field >= 0 && field < kFieldCount;
-}
-bool IsValidChain(int chain) {
-    return chain >= 1 && chain <= kChainCount;
-}
-bool IsValidDisaster(int kind) {
-    return kind >= 0 && kind < kDisasterCount;
-}
+constexpr std::array<CKette, kChainCount + 1> kChains = BuildChains();

@@ -38,7 +38,21 @@ struct CFeldDaten {
 const CFeldDaten& FieldData(int index);
 const char* FieldPictureFile(int index);
 const char* FieldSoundFile(int index);
-bool IsBusinessKind(int kind);
+constexpr bool IsBusinessKind(int kind) {
+    switch (kind) {
+    case 0:
+    case 2:
+    case 4:
+    case 5:
+    case 9:
+    case 13:
+    case 15:
+    case 16:
+        return false;
+    default:
+        return true;
+    }
+}
 
 // Top-left corner of a field in the large (54 px) or small (37 px) layout.
 struct CPunkt {
@@ -48,7 +62,27 @@ struct CPunkt {
 CPunkt FieldOrigin(int index, bool largeLayout);
 int FieldSize(bool largeLayout);
 
-bool IsValidPlayer(int player);
-bool IsValidField(int field);
-bool IsValidChain(int chain);
-bool IsValidDisaster(int kind);
+constexpr bool IsValidPlayer(int player) {
+    return player >= 0 && player < kPlayerCount;
+}
+constexpr bool IsValidField(int field) {
+    return field >= 0 && field < kFieldCount;
+}
+constexpr bool IsValidChain(int chain) {
+    return chain >= 1 && chain <= kChainCount;
+}
+constexpr bool IsValidDisaster(int kind) {
+    return kind >= 0 && kind < kDisasterCount;
+}
+
+// The hospitals are the longest chain.
+inline constexpr int kLongestChain = 4;
+
+// The fields of one chain in board order.
+struct CKette {
+    std::array<int, kLongestChain> fields{};
+    int count = 0;
+};
+// Indexed by chain number; entry 0 stays empty. Computed from the field table when compiling:
+// the computer players ask for chains many times in every turn.
+extern const std::array<CKette, kChainCount + 1> kChains;

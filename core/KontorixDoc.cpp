@@ -4,18 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::array<std::vector<int>, kChainCount + 1> BuildChains() {
-    std::array<std::vector<int>, kChainCount + 1> chains;
-    for (int i = 0; i < kFieldCount; ++i)
-        if (IsValidChain(FieldData(i).chain))
-            chains[FieldData(i).chain].push_back(i);
-    return chains;
-}
-
-} // namespace
-
 CKontorixDoc::CKontorixDoc(const CDokumentStart& start)
     : languageBase(start.languageBase), configDir(start.configDir), dataDirs(start.dataDirs),
       largeLayout(start.largeLayout), random(start.seed) {}
@@ -50,30 +38,12 @@ std::string CKontorixDoc::FormatMoney(long long amount) const {
     return ::FormatMoney(languageBase, amount);
 }
 
-const std::vector<int>& CKontorixDoc::ChainFields(int chain) const {
-    static const auto chains = BuildChains();
-    static const std::vector<int> none;
-    return IsValidChain(chain) ? chains[chain] : none;
-}
-
-int CKontorixDoc::LastFieldOfChain(int chain) const {
-    const auto& list = ChainFields(chain);
-    return list.empty() ? -1 : list.back();
-}
-
 int CKontorixDoc::InsurancePrice(int chain) const {
     const int last = LastFieldOfChain(chain);
     if (last < 0)
         return 0;
     const long long price = static_cast<long long>(fields[last].prices[0]) * insuranceFactor;
     return static_cast<int>(std::min<long long>(price, INT32_MAX));
-}
-
-bool CKontorixDoc::OwnsWholeChain(int chain, int player) const {
-    for (int f : ChainFields(chain))
-        if (fields[f].owner != player)
-            return false;
-    return true;
 }
 
 bool CKontorixDoc::ChainHasExpansion(int chain) const {

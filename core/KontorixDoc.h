@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -137,13 +138,25 @@ public:
     CSpieler& Current() { return players[current]; }
     const CSpieler& Current() const { return players[current]; }
 
-    bool OwnsWholeChain(int chain, int player) const;
+    // Field indices of a chain in board order; empty for an unknown chain.
+    std::span<const int> ChainFields(int chain) const {
+        if (!IsValidChain(chain))
+            return {};
+        return {kChains[chain].fields.data(), static_cast<size_t>(kChains[chain].count)};
+    }
+    int LastFieldOfChain(int chain) const {
+        const auto list = ChainFields(chain);
+        return list.empty() ? -1 : list.back();
+    }
+    bool OwnsWholeChain(int chain, int player) const {
+        for (int f : ChainFields(chain))
+            if (fields[f].owner != player)
+                return false;
+        return true;
+    }
     bool ChainHasExpansion(int chain) const;
     bool SameChainAsPosition(int player, int fieldIndex) const;
     int SoldShopCount() const;
-    // Field indices of a chain in board order; empty for an unknown chain.
-    const std::vector<int>& ChainFields(int chain) const;
-    int LastFieldOfChain(int chain) const;
     int InsurancePrice(int chain) const;
 
     std::string MailFile() const {

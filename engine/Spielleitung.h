@@ -3,6 +3,7 @@
 #include "core/Handel.h"
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
+#include "files/Dateisuche.h"
 #include "files/Textdatei.h"
 
 #include <string>
@@ -108,5 +109,6 @@ private:
 
     CKontorixDoc& m_doc;
     COberflaeche& m_ui;
+    CDateisuche m_dataFiles;
     CTextCache m_textFiles;
 };

@@ -6,7 +6,7 @@
 #include "files/Postkarte.h"
 
 const std::vector<std::string>* CSpielleitung::DataFileLines(const std::string& name) {
-    return m_textFiles.Lines(FindFile(m_doc.dataDirs, name));
+    return m_textFiles.Lines(m_dataFiles.Find(m_doc.dataDirs, name));
 }
 
 bool CSpielleitung::StartBonus(bool landed) {

@@ -37,3 +37,28 @@ std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDir
                 return entry.path();
     return path;
 }
+
+CDateisuche::CDateisuche(std::chrono::steady_clock::duration recheck, CUhr clock)
+    : m_recheck(recheck), m_clock(std::move(clock)) {}
+
+const std::filesystem::path& CDateisuche::Find(const std::vector<std::filesystem::path>& dataDirs,
+                                               const std::string& name) {
+    const bool sameDirs =
+        std::equal(dataDirs.begin(), dataDirs.end(), m_dataDirs.begin(), m_dataDirs.end(),
+                   [](const auto& a, const auto& b) { return a.native() == b.native(); });
+    if (!sameDirs) {
+        m_dataDirs = dataDirs;
+        m_found.clear();
+    }
+    const auto now = m_clock();
+    auto [it, added] = m_found.try_emplace(name);
+    CFund& entry = it->second;
+    std::error_code ec;
+    if (added || now - entry.searched >= m_recheck ||
+        (entry.exists && !std::filesystem::exists(entry.path, ec))) {
+        entry.path = FindFile(dataDirs, name);
+        entry.exists = std::filesystem::exists(entry.path, ec);
+        entry.searched = now;
+    }
+    return entry.path;
+}

@@ -1,10 +1,41 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A name without a folder: the current folder first, then the data folders. A name that is
 // found nowhere comes back as it was given.
 std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDirs,
                                const std::string& name);
+
+// FindFile that remembers where each name was found: a question or mail file is needed on many
+// turns, and looking for a name in another case lists whole folders. A remembered file that is
+// gone is looked for again at once; every name is looked for again once `recheck` has passed,
+// so a file put into a folder that comes first is noticed then.
+class CDateisuche {
+public:
+    using CUhr = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit CDateisuche(std::chrono::steady_clock::duration recheck = std::chrono::seconds(1),
+                         CUhr clock = std::chrono::steady_clock::now);
+
+    // Valid until the next call.
+    const std::filesystem::path& Find(const std::vector<std::filesystem::path>& dataDirs,
+                                      const std::string& name);
+
+private:
+    struct CFund {
+        std::filesystem::path path;
+        bool exists = false;
+        std::chrono::steady_clock::time_point searched;
+    };
+
+    std::chrono::steady_clock::duration m_recheck;
+    CUhr m_clock;
+    std::vector<std::filesystem::path> m_dataDirs;
+    std::unordered_map<std::string, CFund> m_found;
+};

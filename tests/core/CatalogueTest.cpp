@@ -152,7 +152,8 @@ TEST_P(ChainCatalogueTest, ChainHasItsFieldsAndName) {
     const CKettenZeile& row = GetParam();
     CKontorixDoc doc({{}, {}, kGerman, true, 1});
     doc.OnNewDocument();
-    EXPECT_EQ(doc.ChainFields(row.chain), row.fields);
+    const auto chain = doc.ChainFields(row.chain);
+    EXPECT_EQ(std::vector<int>(chain.begin(), chain.end()), row.fields);
     for (int f : row.fields)
         EXPECT_EQ(doc.fields[f].chain, row.chain);
     EXPECT_EQ(doc.LoadText(166 + row.chain), row.name);

@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -63,6 +64,77 @@ TEST_F(DateisucheTest, APathWithAFolderIsTakenAsItStands) {
 
 TEST_F(DateisucheTest, AMissingFileKeepsItsName) {
     EXPECT_EQ(Find("Unbekannt.kxf"), fs::path("Unbekannt.kxf"));
+}
+
+// The finder remembers, with a clock the test moves by hand.
+class DateisucheCacheTest : public DateisucheTest {
+protected:
+    const fs::path& Find(const std::string& name) { return finder.Find({root / "data"}, name); }
+    void WaitForRecheck() { now += std::chrono::seconds(1); }
+
+    std::chrono::steady_clock::time_point now;
+    CDateisuche finder{std::chrono::seconds(1), [this] { return now; }};
+};
+
+TEST_F(DateisucheCacheTest, AFileNewInTheCurrentFolderIsFoundAtTheNextRecheck) {
+    EXPECT_EQ(Find("Post.txt"), root / "data" / "Post.txt");
+    Touch(root / "here" / "Post.txt");
+    EXPECT_EQ(Find("Post.txt"), root / "data" / "Post.txt") << "looked for before the recheck";
+    WaitForRecheck();
+    EXPECT_EQ(Find("Post.txt"), fs::path("Post.txt"));
+}
+
+TEST_F(DateisucheCacheTest, AFileFoundNowhereIsFoundOnceItAppears) {
+    EXPECT_EQ(Find("Neu.kxf"), fs::path("Neu.kxf"));
+    Touch(root / "data" / "neu.KXF");
+    WaitForRecheck();
+    EXPECT_EQ(Find("Neu.kxf"), root / "data" / "neu.KXF");
+}
+
+// Paths under the test's root folder; a bare name stands for itself (the current folder, or
+// found nowhere).
+struct CEntfernt {
+    const char* name;
+    std::vector<const char*> added;
+    const char* removed;
+    const char* before;
+    const char* after;
+};
+
+class DateisucheRemovedTest : public DateisucheCacheTest,
+                              public ::testing::WithParamInterface<CEntfernt> {
+protected:
+    fs::path Expected(const char* path) const {
+        return fs::path(path).has_parent_path() ? root / path : fs::path(path);
+    }
+};
+
+// At once, without waiting for the recheck.
+TEST_P(DateisucheRemovedTest, ARemovedFileIsNotReturned) {
+    const CEntfernt& row = GetParam();
+    for (const char* file : row.added)
+        Touch(root / file);
+    EXPECT_EQ(Find(row.name), Expected(row.before));
+    fs::remove(root / row.removed);
+    EXPECT_EQ(Find(row.name), Expected(row.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DateisucheRemovedTest,
+    ::testing::Values(CEntfernt{"Post.txt", {}, "data/Post.txt", "data/Post.txt", "Post.txt"},
+                      CEntfernt{
+                          "fragen.kxf", {}, "data/Fragen.kxf", "data/Fragen.kxf", "fragen.kxf"},
+                      CEntfernt{"Eigene.kxf",
+                                {"here/Eigene.kxf", "data/eigene.kxf"},
+                                "here/Eigene.kxf",
+                                "Eigene.kxf",
+                                "data/eigene.kxf"}));
+
+TEST_F(DateisucheCacheTest, OtherDataFoldersAreSearchedAtOnce) {
+    fs::create_directories(root / "other");
+    Touch(root / "other" / "Post.txt");
+    EXPECT_EQ(Find("Post.txt"), root / "data" / "Post.txt");
+    EXPECT_EQ(finder.Find({root / "other"}, "Post.txt"), root / "other" / "Post.txt");
 }
 
 } // namespace
