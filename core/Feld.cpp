@@ -29,18 +29,18 @@ void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
 }
 
 int CFeld::VisitFee(int atLevel) const {
-    const int last = std::clamp(atLevel, 0, kLevelCount - 1);
+    const int last = std::clamp(atLevel, 0, kTopLevel);
     long long fee = 0;
     for (int k = 0; k <= last; ++k)
         fee += yields[k];
     return static_cast<int>(std::min<long long>(fee, INT32_MAX));
 }
 
-int CFeld::PriceSum(int a, int b) const {
+long long CFeld::PriceSum(int a, int b) const {
     a = std::max(a, 0);
-    b = std::min(b, kLevelCount - 1);
+    b = std::min(b, kTopLevel);
     long long sum = 0;
     for (int k = a; k <= b; ++k)
         sum += prices[k];
-    return static_cast<int>(std::min<long long>(sum, INT32_MAX));
+    return sum;
 }

@@ -30,8 +30,8 @@ public:
 
     // Sum of yields 0..level; the fee a visitor pays.
     int VisitFee(int atLevel) const;
-    // Sum of prices a..b; 0 when b < a.
-    int PriceSum(int a, int b) const;
+    // Sum of prices a..b, the stages bought together; 0 when b < a.
+    long long PriceSum(int a, int b) const;
     bool IsBusiness() const { return IsBusinessKind(kind); }
     bool HasOwner() const { return owner != kNobody; }
 };

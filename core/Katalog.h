@@ -7,6 +7,8 @@
 inline constexpr int kFieldCount = 40;
 inline constexpr int kChainCount = 11;
 inline constexpr int kLevelCount = 6; // levels 0..5
+// The lease, the last of the five stages built on a shop.
+inline constexpr int kTopLevel = kLevelCount - 1;
 inline constexpr int kDisasterCount = 10;
 inline constexpr int kPlayerCount = 4;
 inline constexpr int kNoChain = -1;

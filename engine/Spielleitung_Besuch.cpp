@@ -72,24 +72,14 @@ void CSpielleitung::BuyShop(int field) {
 }
 
 void CSpielleitung::DepositTransaction(bool deposit, int amount) {
-    CSpieler& p = m_doc.Current();
+    const CSpieler& p = m_doc.Current();
     if (amount <= 0)
         return;
-    const int penalty = deposit ? 0 : WithdrawalFee(m_doc, amount);
     const std::string text =
         p.name + " " + m_doc.LoadText(deposit ? 99 : 100) + " " + m_doc.FormatMoney(amount);
     if (m_doc.Message(EMeldung::ComputerDeposit))
         m_ui.ShowNotice(text, m_doc.LoadText(101), p.pictureFile);
-    if (deposit) {
-        if (p.PayForProperty(amount))
-            p.fixedDeposit += amount;
-    } else if (p.fixedDeposit >= amount) {
-        p.fixedDeposit -= amount;
-        if (p.ReceiveFromProperty(amount - penalty))
-            p.wealth -= penalty; // the fee is an expense like any other
-        else
-            p.fixedDeposit += amount;
-    }
+    BookDeposit(m_doc, deposit ? amount : 0, deposit ? 0 : amount);
     m_ui.RefreshPanel();
 }
 
@@ -112,16 +102,8 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
 // A chain that leaves one owner's hands takes its insurances with it: the owner gets the
 // premiums back, and whoever completes the chain later does not inherit them.
 void CSpielleitung::EndChainInsurances(int chain, int owner) {
-    const int last = m_doc.LastFieldOfChain(chain);
-    if (last < 0 || !IsValidPlayer(owner))
-        return;
-    for (int kind = 0; kind < kDisasterCount; ++kind) {
-        if (!m_doc.fields[last].insured[kind])
-            continue;
-        for (int f : m_doc.ChainFields(chain))
-            m_doc.fields[f].insured[kind] = false;
-        m_doc.players[owner].ReceiveFromProperty(m_doc.InsurancePrice(chain));
-    }
+    for (int kind = 0; kind < kDisasterCount; ++kind)
+        EndInsurance(m_doc, owner, chain, kind);
 }
 
 // Shops change hands first, then the cash; a payment the payer cannot make is not received.

@@ -1,3 +1,4 @@
+#include "core/Buchungen.h"
 #include "engine/Spielleitung.h"
 
 void CSpielleitung::DisasterCheck() {
@@ -26,7 +27,7 @@ void CSpielleitung::DisasterStrike(int kind) {
     const auto& chain = m_doc.ChainFields(d.chain);
     if (chain.empty())
         return;
-    const bool insured = m_doc.fields[chain.back()].insured[kind];
+    const bool insured = ChainInsured(m_doc, d.chain, kind);
     m_ui.ShowDisaster(d, insured);
     if (!insured) {
         if (!p.Pay(d.amount)) {
@@ -52,11 +53,8 @@ void CSpielleitung::DisasterStrike(int kind) {
     }
     if (!p.computer)
         return;
-    // A computer's insurance pays out once and ends.
-    for (int f : chain)
-        m_doc.fields[f].insured[kind] = false;
-    // Refunded at the price it was bought for.
-    p.ReceiveFromProperty(m_doc.InsurancePrice(d.chain));
+    // A computer's insurance pays out once and ends, refunded at the price it was bought for.
+    EndInsurance(m_doc, p.index, d.chain, kind);
     m_ui.ShowNotice(p.name + " kündigt folgende Versicherung: '" + d.name +
                         " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
                     m_doc.LoadText(186), p.pictureFile);

@@ -1,8 +1,10 @@
 #include "ai/Rechner.h"
+#include "core/Buchungen.h"
 #include "core/Texte.h"
 #include "engine/Spielleitung.h"
 
 #include <algorithm>
+#include <cstdint>
 
 void CSpielleitung::ComputerStartOfTurn() {
     const CSpieler& p = m_doc.Current();
@@ -56,7 +58,8 @@ void CSpielleitung::ComputerExpand() {
         CFeld& f = m_doc.fields[field];
         if (level <= f.level)
             continue;
-        if (!p.PayForProperty(f.PriceSum(f.level + 1, level)))
+        const long long cost = f.PriceSum(f.level + 1, level);
+        if (cost > INT32_MAX || !p.PayForProperty(static_cast<int>(cost)))
             continue;
         stats.stagesBuilt += level - f.level;
         f.level = level;
@@ -90,17 +93,12 @@ void CSpielleitung::ComputerDeposits() {
 void CSpielleitung::ComputerInsuranceRound() {
     CSpieler& p = m_doc.Current();
     for (const auto& d : m_doc.disasters) {
-        if (!m_doc.OwnsWholeChain(d.chain, p.index))
-            continue;
-        const int last = m_doc.LastFieldOfChain(d.chain);
-        if (last < 0 || m_doc.fields[last].insured[d.kind])
+        if (!m_doc.OwnsWholeChain(d.chain, p.index) || ChainInsured(m_doc, d.chain, d.kind))
             continue;
         const int premium = m_doc.InsurancePrice(d.chain);
-        if (static_cast<long long>(premium) + VisitRisk(m_doc, p.index) >= p.Funds())
+        if (static_cast<long long>(premium) + VisitRisk(m_doc, p.index) >= p.Funds() ||
+            !TakeOutInsurance(m_doc, p.index, d.chain, d.kind))
             continue;
-        p.PayForProperty(premium);
-        for (int f : m_doc.ChainFields(d.chain))
-            m_doc.fields[f].insured[d.kind] = true;
         if (m_doc.Message(EMeldung::ComputerInsurance))
             m_ui.ShowNotice(p.name + " schließt folgende Versicherung ab: '" + d.name +
                                 " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
@@ -164,9 +162,8 @@ void CSpielleitung::ComputerCancelInsurances(int amount) {
     for (int c = 1; c <= kChainCount; ++c) {
         if (!m_doc.OwnsWholeChain(c, p.index))
             continue;
-        const CFeld& last = m_doc.fields[m_doc.LastFieldOfChain(c)];
         for (const auto& d : m_doc.disasters) {
-            if (!last.insured[d.kind])
+            if (!ChainInsured(m_doc, c, d.kind))
                 continue;
             policies.push_back({c, d.kind, d.chain == c, d.countdown, m_doc.InsurancePrice(c)});
             refunds += policies.back().refund;
@@ -184,9 +181,7 @@ void CSpielleitung::ComputerCancelInsurances(int amount) {
     for (const auto& policy : policies) {
         if (p.Funds() >= amount)
             break;
-        for (int f : m_doc.ChainFields(policy.chain))
-            m_doc.fields[f].insured[policy.kind] = false;
-        p.ReceiveFromProperty(policy.refund);
+        EndInsurance(m_doc, p.index, policy.chain, policy.kind);
     }
     m_ui.ShowNotice(p.name + " " + m_doc.LoadText(185), m_doc.LoadText(186), p.pictureFile);
     m_ui.RefreshPanel();

@@ -4,21 +4,12 @@
 
 namespace {
 
-constexpr int kTopLevel = kLevelCount - 1;
-
 bool Owns(const CKontorixDoc& doc, int field) {
     return IsValidField(field) && doc.fields[field].IsBusiness() &&
            doc.fields[field].owner == doc.current;
 }
 
 } // namespace
-
-long long ExpansionCost(const CFeld& shop, int level, int target) {
-    long long cost = 0;
-    for (int k = level + 1; k <= target && k <= kTopLevel; ++k)
-        cost += shop.prices[k];
-    return cost;
-}
 
 CAusbau::CAusbau(const CKontorixDoc& doc, int field)
     : m_doc(doc), m_field(field), m_level(IsValidField(field) ? doc.fields[field].level : 0),
@@ -42,7 +33,7 @@ long long CAusbau::Amount() const {
         return 0;
     const CFeld& shop = m_doc.fields[m_field];
     if (m_choice > 0)
-        return ExpansionCost(shop, m_level, m_choice);
+        return shop.PriceSum(m_level + 1, m_choice);
     return shop.prices[-m_choice];
 }
 
@@ -54,7 +45,7 @@ CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
     if (choice > 0) {
         if (choice <= shop.level || !doc.OwnsWholeChain(shop.chain, p.index))
             return {};
-        const long long cost = ExpansionCost(shop, shop.level, choice);
+        const long long cost = shop.PriceSum(shop.level + 1, choice);
         if (cost > INT32_MAX || p.Funds() < cost)
             return {false, TableMessage(doc, 49)};
         p.PayForProperty(static_cast<int>(cost));

@@ -30,9 +30,6 @@ private:
     int m_choice;
 };
 
-// All stages above `level` up to `target`, bought together.
-long long ExpansionCost(const CFeld& shop, int level, int target);
-
 // Carries out a choice after OK for the current player. Buying more than cash plus credit
 // limit covers is refused with offset 49. Nothing changes unless done is true; then the
 // shop's level strip and the panel want redrawing.

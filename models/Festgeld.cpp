@@ -3,7 +3,6 @@
 #include "core/Texte.h"
 #include "models/Zahleingabe.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -44,24 +43,7 @@ CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const 
 }
 
 bool CFestgeld::Book(long long payIn, long long withdrawal) {
-    const CFestgeldpruefung check = Check(payIn, withdrawal);
-    if (check.refusal)
+    if (Check(payIn, withdrawal).refusal)
         return false;
-    // Booked on a copy first, so that a refused step leaves the player as he was.
-    CSpieler p = m_doc.Current();
-    const int in = static_cast<int>(payIn);
-    const int out = static_cast<int>(withdrawal);
-    // Nothing to pay in is no payment, so a player in debt can still take money out.
-    if (static_cast<long long>(p.fixedDeposit) + in > INT32_MAX ||
-        (in > 0 && !p.PayForProperty(in)))
-        return false;
-    p.fixedDeposit += in;
-    if (out > 0) {
-        p.fixedDeposit -= out;
-        if (!p.ReceiveFromProperty(out - check.fee))
-            return false;
-        p.wealth -= check.fee;
-    }
-    m_doc.Current() = p;
-    return true;
+    return BookDeposit(m_doc, static_cast<int>(payIn), static_cast<int>(withdrawal));
 }

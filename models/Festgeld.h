@@ -26,9 +26,8 @@ public:
     std::string BalanceText() const;
 
     CFestgeldpruefung Check(long long payIn, long long withdrawal) const;
-    // Pays in, then withdraws; all or nothing. The deposit and the cash move, the fee is
-    // spent and so leaves the wealth as well. False when the checks fail or the player
-    // cannot take the money (the wealth cap).
+    // Pays in, then withdraws with BookDeposit: all or nothing, the wealth stays as it was.
+    // False when the checks fail or the booking is refused.
     bool Book(long long payIn, long long withdrawal);
 
 private:

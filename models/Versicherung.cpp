@@ -1,6 +1,7 @@
 #include "models/Versicherung.h"
 
 #include "ai/Rechner.h"
+#include "core/Buchungen.h"
 
 CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
     return doc.insuranceOn ? CMeldung{} : TableMessage(doc, 188);
@@ -28,14 +29,8 @@ bool CVersicherung::SelectChain(int chain) {
     return false;
 }
 
-// The chain's last field in board order speaks for the whole chain.
 bool CVersicherung::Insured(int kind) const {
-    return m_chain && m_doc.fields[m_doc.LastFieldOfChain(*m_chain)].insured[kind];
-}
-
-void CVersicherung::SetInsured(int kind, bool insured) {
-    for (int f : m_doc.ChainFields(*m_chain))
-        m_doc.fields[f].insured[kind] = insured;
+    return m_chain && ChainInsured(m_doc, *m_chain, kind);
 }
 
 CVersicherungsstand CVersicherung::Refresh() const {
@@ -55,11 +50,8 @@ CErgebnis CVersicherung::TakeOut(std::optional<int> kind) {
     // A kind already insured is not in the list to choose from.
     if (!kind || !IsValidDisaster(*kind) || Insured(*kind))
         return {false, TableMessage(m_doc, 181)};
-    CSpieler& p = m_doc.Current();
-    const int price = m_doc.InsurancePrice(*m_chain);
-    if (!p.PayForProperty(price))
+    if (!TakeOutInsurance(m_doc, m_doc.current, *m_chain, *kind))
         return {false, TableMessage(m_doc, 183)};
-    SetInsured(*kind, true);
     return {true, {}};
 }
 
@@ -69,9 +61,8 @@ CErgebnis CVersicherung::Cancel(std::optional<int> kind) {
     // Only an insurance that exists can be given back, or the refund comes from nowhere.
     if (!kind || !IsValidDisaster(*kind) || !Insured(*kind))
         return {false, TableMessage(m_doc, 182)};
-    if (!m_doc.Current().ReceiveFromProperty(m_doc.InsurancePrice(*m_chain)))
+    if (!EndInsurance(m_doc, m_doc.current, *m_chain, *kind))
         return {};
-    SetInsured(*kind, false);
     return {true, {}};
 }
 

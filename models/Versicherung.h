@@ -44,7 +44,6 @@ public:
 
 private:
     bool Insured(int kind) const;
-    void SetInsured(int kind, bool insured);
 
     CKontorixDoc& m_doc;
     std::vector<int> m_chains;

@@ -40,9 +40,9 @@ CZahleingabe ReadNumberEntry(std::string_view text, int min, int max) {
         return {std::nullopt, NumberMessage()};
     // Digits too many for any range are simply out of range.
     if (error == std::errc::result_out_of_range)
-        return {std::nullopt, NumberRangeMessage(min, max)};
+        return {std::nullopt, NumberRangeMessage(min, max), true};
     const long long value = negative ? -magnitude : magnitude;
     if (value < min || value > max)
-        return {std::nullopt, NumberRangeMessage(min, max)};
+        return {std::nullopt, NumberRangeMessage(min, max), true};
     return {static_cast<int>(value), {}};
 }

@@ -8,7 +8,8 @@
 // checked them: blanks around it and a sign are allowed, nothing else.
 struct CZahleingabe {
     std::optional<int> value;
-    std::string message; // the field's complaint when value is empty
+    std::string message;     // the field's complaint when value is empty
+    bool outOfRange = false; // a whole number, but outside min..max
 };
 
 CZahleingabe ReadNumberEntry(std::string_view text, int min, int max);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kTopLevel = kLevelCount - 1;
-
 // A credit limit is the sum of the purchase prices of the player's shops; prices typed in
 // here can make that sum larger than a credit limit can hold.
 void MoveCredit(CSpieler& p, long long amount) {

@@ -1,41 +1,9 @@
 #include "models/casino/Einsatz.h"
 
+#include "models/Zahleingabe.h"
+
 #include <algorithm>
-#include <cctype>
 #include <climits>
-
-namespace {
-
-bool IsBlank(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// A whole number with blanks around it and an optional sign; very long numbers saturate,
-// since they are out of range anyway.
-std::optional<long long> ParseWholeNumber(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty() || !std::all_of(text.begin(), text.end(), IsDigit))
-        return std::nullopt;
-    constexpr long long kSaturated = 1'000'000'000'000;
-    long long value = 0;
-    for (char c : text)
-        value = std::min(kSaturated, value * 10 + (c - '0'));
-    return negative ? -value : value;
-}
-
-} // namespace
 
 namespace kasino {
 
@@ -61,27 +29,22 @@ CEinsatz::~CEinsatz() {
 
 CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     CEinsatzPruefung result;
-    const auto value = ParseWholeNumber(entered);
-    if (!value) {
-        result.fault = EEinsatzFehler::NotAnInteger;
-        result.message = "Geben Sie bitte eine ganze Zahl ein.";
-        return result;
-    }
-    if (*value < kMinStake || *value > kMaxStake) {
-        result.fault = EEinsatzFehler::OutOfRange;
-        result.message = "Geben Sie bitte eine ganze Zahl zwischen " + std::to_string(kMinStake) +
-                         " und " + std::to_string(kMaxStake) + " ein.";
+    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake);
+    if (!number.value) {
+        result.fault =
+            number.outOfRange ? EEinsatzFehler::OutOfRange : EEinsatzFehler::NotAnInteger;
+        result.message = number.message;
         return result;
     }
     // Cash and credit limit are added in 64 bits: a rich player must not wrap around.
     const CSpieler& p = m_doc.Current();
     const long long funds = p.Funds();
-    if (m_doc.stakeLimitedToCash && funds < *value) {
+    if (m_doc.stakeLimitedToCash && funds < *number.value) {
         result.fault = EEinsatzFehler::MoreThanFunds;
         result.messageOffset = kMoreThanFundsText;
         result.message = m_doc.LoadText(kMoreThanFundsText);
         return result;
     }
-    result.stake = static_cast<int>(*value);
+    result.stake = *number.value;
     return result;
 }

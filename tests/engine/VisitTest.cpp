@@ -1,5 +1,7 @@
 #include "Skript.h"
 
+#include <climits>
+
 namespace {
 
 class VisitTest : public CSpielTest {
@@ -250,13 +252,16 @@ TEST_F(VisitTest, AnOwnerPassingTheWealthCapThroughAFeeWins) {
 
 // ---- A computer visitor raising money ---------------------------------------------------
 
+// Exact figures after the visit; the withdrawal fee is three times the rounded 6 % interest.
 struct CAbhebung {
     const char* what;
     int cash;
     int deposit;
     int fee;
     int withdrawn;
-    int penalty;
+    int cashAfter;   // the visitor's, when he pays
+    int wealthAfter; // the visitor's, when he pays
+    int ownerCash;
     bool pays;
 };
 
@@ -276,15 +281,13 @@ TEST_P(DepositWithdrawalTest, AShortComputerWithdrawsItsDepositWithPenalty) {
     engine.LandOnShop(19);
 
     EXPECT_EQ(frank.fixedDeposit, row.deposit - row.withdrawn);
-    const int raised = row.cash + row.withdrawn - row.penalty;
+    EXPECT_EQ(Player(0).cash, row.ownerCash);
     if (row.pays) {
-        EXPECT_EQ(frank.cash, raised - row.fee);
-        // The withdrawal fee is an expense: wealth drops by it as well.
-        EXPECT_EQ(frank.wealth, row.cash + row.deposit - row.fee - row.penalty);
-        EXPECT_EQ(Player(0).cash, 30000 + row.fee);
+        EXPECT_EQ(frank.cash, row.cashAfter);
+        // The withdrawal fee leaves the recorded wealth as it was; only the visit fee lowers it.
+        EXPECT_EQ(frank.wealth, row.wealthAfter);
     } else {
         EXPECT_FALSE(frank.inGame);
-        EXPECT_EQ(Player(0).cash, 30000 + raised);
     }
     const auto notices = ui.NoticesTitled(Text(101));
     if (row.withdrawn == 0) {
@@ -298,12 +301,17 @@ TEST_P(DepositWithdrawalTest, AShortComputerWithdrawsItsDepositWithPenalty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Visits, DepositWithdrawalTest,
-    ::testing::Values(CAbhebung{"ShortBy200", 2800, 10000, 3000, 3540, 636, true},
-                      CAbhebung{"WholeDepositWhenNotMoreThanTheFee", 1500, 2000, 3000, 2000, 360,
-                                true},
-                      CAbhebung{"DepositBetweenFeeAndCharge", 2900, 3200, 3000, 3200, 576, true},
-                      CAbhebung{"EnoughCashKeepsTheDeposit", 3000, 10000, 3000, 0, 0, true},
-                      CAbhebung{"WithdrawalIsNotEnough", 0, 3000, 3000, 3000, 540, false}),
+    ::testing::Values(
+        // 3540 out, fee 636: 2800 + 2904 - 3000.
+        CAbhebung{"ShortBy200", 2800, 10000, 3000, 3540, 2704, 9800, 33000, true},
+        // 2000 out, fee 360: 1500 + 1640 - 3000.
+        CAbhebung{"WholeDepositWhenNotMoreThanTheFee", 1500, 2000, 3000, 2000, 140, 500, 33000,
+                  true},
+        // 3200 out, fee 576: 2900 + 2624 - 3000.
+        CAbhebung{"DepositBetweenFeeAndCharge", 2900, 3200, 3000, 3200, 2524, 3100, 33000, true},
+        CAbhebung{"EnoughCashKeepsTheDeposit", 3000, 10000, 3000, 0, 0, 10000, 33000, true},
+        // 3000 out, fee 540: the owner gets the 2460 that could be raised.
+        CAbhebung{"WithdrawalIsNotEnough", 0, 3000, 3000, 3000, 0, 0, 32460, false}),
     [](const auto& row) { return std::string(row.param.what); });
 
 TEST_F(VisitTest, APersonDoesNotTouchTheDepositWhenShort) {
@@ -328,6 +336,20 @@ TEST_F(VisitTest, ADepositTurnsCashIntoPropertyWithoutChangingWealth) {
     EXPECT_EQ(notices[0].text, "Frank " + Text(99) + " " + Money(12000));
 }
 
+// A computer's deposit goes through the same booking as the dialog's: one the account cannot
+// hold is refused whole, not wrapped round.
+TEST_F(VisitTest, ADepositTheAccountCannotHoldBooksNothing) {
+    Player(1).computer = true;
+    Player(1).fixedDeposit = INT_MAX - 100;
+    Player(1).wealth = INT_MAX - 50;
+    doc.current = 1;
+    Stand(1, 28);
+    engine.DepositTransaction(true, 101);
+    EXPECT_EQ(Player(1).cash, 30000);
+    EXPECT_EQ(Player(1).fixedDeposit, INT_MAX - 100);
+    EXPECT_EQ(Player(1).wealth, INT_MAX - 50);
+}
+
 struct CFestgeld {
     const char* what;
     int field;
@@ -345,7 +367,7 @@ TEST_P(WithdrawalPenaltyTest, OnlyThePriceRiseFieldWaivesThePenalty) {
     engine.DepositTransaction(false, 5000);
     EXPECT_EQ(Player(1).fixedDeposit, 0);
     EXPECT_EQ(Player(1).cash, 30000 + GetParam().received);
-    EXPECT_EQ(Player(1).wealth, 35000 - (5000 - GetParam().received));
+    EXPECT_EQ(Player(1).wealth, 35000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deposits, WithdrawalPenaltyTest,
