@@ -1,0 +1,40 @@
+#include "models/Anzeige.h"
+
+#include <algorithm>
+
+std::string RichestPlayerText(const CKontorixDoc& doc) {
+    int richest = 0;
+    int maximum = 0;
+    for (const auto& p : doc.players) {
+        if (p.Active() && p.wealth > maximum) {
+            maximum = p.wealth;
+            richest = p.index;
+        }
+    }
+    // Counted over all four, as the panel always has: a tie, even with a player out of the
+    // game, leaves nobody the richest.
+    const auto holders = std::count_if(doc.players.begin(), doc.players.end(),
+                                       [&](const CSpieler& p) { return p.wealth == maximum; });
+    if (holders != 1)
+        return doc.LoadText(194);
+    return doc.LoadText(193) + " " + doc.players[richest].name + " (" + doc.FormatMoney(maximum) +
+           ")";
+}
+
+std::string PanelAmount(const CSpieler& player, int amount) {
+    return player.inGame ? std::to_string(amount) : "--";
+}
+
+std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player) {
+    std::vector<std::string> lines;
+    for (int chain = 1; chain <= kChainCount; ++chain) {
+        const auto& fields = doc.ChainFields(chain);
+        if (fields.empty() || doc.fields[fields.front()].owner != player)
+            continue;
+        const CFeld& first = doc.fields[fields.front()];
+        for (int kind = 0; kind < kDisasterCount; ++kind)
+            if (first.insured[kind])
+                lines.push_back(doc.LoadText(166 + chain) + ": " + doc.LoadText(142 + kind));
+    }
+    return lines;
+}

@@ -1,0 +1,124 @@
+#include "models/Urkunde.h"
+
+#include "core/Geld.h"
+
+namespace {
+
+constexpr int kOffsetNobody = 41;
+constexpr int kOffsetFirstLevelName = 43;
+constexpr int kOffsetOnlyEmptyShops = 51;
+constexpr int kOffsetSellQuestion = 50;
+constexpr int kOffsetMark = 90;
+constexpr int kOffsetUnmark = 91;
+constexpr int kOffsetTitle = 279;
+constexpr int kOffsetBuy = 287;
+constexpr int kOffsetDoNotBuy = 288;
+constexpr int kOffsetPartlyExpandedChain = 365;
+
+} // namespace
+
+CUrkunde::CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode)
+    : m_doc(doc), m_field(IsValidField(field) ? field : 0), m_mode(mode),
+      m_previousHelpContext(doc.helpContext) {
+    doc.helpContext = kHelpContext;
+}
+
+CUrkunde::~CUrkunde() {
+    m_doc.helpContext = m_previousHelpContext;
+}
+
+std::string CUrkunde::Title() const {
+    return m_doc.LoadText(kOffsetTitle);
+}
+
+std::string CUrkunde::Name() const {
+    return Shop().name;
+}
+
+std::string CUrkunde::Owner() const {
+    return Shop().HasOwner() ? m_doc.players[Shop().owner].name : m_doc.LoadText(kOffsetNobody);
+}
+
+std::string CUrkunde::CurrentFee() const {
+    return m_doc.FormatMoney(Shop().VisitFee(Shop().level));
+}
+
+std::vector<CUrkundenzeile> CUrkunde::Table() const {
+    std::vector<CUrkundenzeile> rows;
+    for (int k = 0; k < kLevelCount; ++k)
+        rows.push_back({m_doc.LoadText(kOffsetFirstLevelName + k),
+                        m_doc.FormatMoney(Shop().prices[k]),
+                        m_doc.FormatMoney(Shop().VisitFee(k))});
+    return rows;
+}
+
+bool CUrkunde::IsBusiness() const {
+    return Shop().IsBusiness();
+}
+
+bool CUrkunde::OffersPurchase() const {
+    return IsBusiness() && m_mode == EUrkundeModus::Buying;
+}
+
+std::string CUrkunde::AcceptText() const {
+    return OffersPurchase() ? m_doc.LoadText(kOffsetBuy) : "&OK";
+}
+
+std::string CUrkunde::DeclineText() const {
+    return m_doc.LoadText(kOffsetDoNotBuy);
+}
+
+bool CUrkunde::ShowsExpand() const {
+    const CFeld& f = Shop();
+    return IsBusiness() && m_doc.OwnsWholeChain(f.chain, m_doc.current) &&
+           m_doc.SoldShopCount() >= m_doc.shopsSoldBeforeBuilding &&
+           m_doc.SameChainAsPosition(m_doc.current, m_field);
+}
+
+// Only the owner standing on his shop can sell it, and never from a negotiation.
+bool CUrkunde::ShowsSell() const {
+    return IsBusiness() && m_mode != EUrkundeModus::Negotiation && Shop().owner == m_doc.current &&
+           m_doc.Current().position == m_field;
+}
+
+bool CUrkunde::ShowsMark() const {
+    return IsBusiness() && m_mode != EUrkundeModus::Negotiation;
+}
+
+std::string CUrkunde::MarkText() const {
+    return m_doc.LoadText(Shop().marked ? kOffsetUnmark : kOffsetMark);
+}
+
+CMeldung CUrkunde::SellRefusal() const {
+    if (Shop().level > 0)
+        return TableMessage(m_doc, kOffsetOnlyEmptyShops);
+    if (m_doc.ChainHasExpansion(Shop().chain))
+        return TableMessage(m_doc, kOffsetPartlyExpandedChain);
+    return {};
+}
+
+std::string CUrkunde::SellQuestion() const {
+    return m_doc.LoadText(kOffsetSellQuestion);
+}
+
+CErgebnis ApplyDeedChoice(CKontorixDoc& doc, int field, EUrkundenwahl choice) {
+    if (!IsValidField(field) || !doc.fields[field].IsBusiness())
+        return {};
+    CFeld& shop = doc.fields[field];
+    if (choice == EUrkundenwahl::Mark) {
+        shop.marked = !shop.marked;
+        return {true, {}};
+    }
+    if (choice != EUrkundenwahl::Sell || shop.owner != doc.current || shop.level > 0 ||
+        doc.ChainHasExpansion(shop.chain))
+        return {};
+    // The shop was counted in the wealth all along: the price comes back as cash and the
+    // wealth stays, so a player at the wealth cap can still sell and is paid for it.
+    CSpieler& p = doc.Current();
+    const int price = shop.prices[0];
+    if (!p.ReceiveFromProperty(price))
+        return {};
+    shop.owner = kNobody;
+    p.creditLimit = ShopCredit(doc, p.index);
+    return {true, {}};
+}

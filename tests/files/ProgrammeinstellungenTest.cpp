@@ -1,0 +1,68 @@
+#include "files/Programmeinstellungen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgrammeinstellungenTest : public ::testing::Test {
+protected:
+    ProgrammeinstellungenTest()
+        : folder(fs::temp_directory_path() /
+                 ("kontorix-conf-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        fs::remove_all(folder);
+    }
+    ~ProgrammeinstellungenTest() override { fs::remove_all(folder); }
+
+    fs::path File() const { return folder / CProgrammeinstellungen::kFileName; }
+
+    fs::path folder;
+};
+
+TEST_F(ProgrammeinstellungenTest, ValuesReadBackAndUnknownNamesAreKept) {
+    CProgrammeinstellungen written;
+    written.SetNumber("speed", 2);
+    written.SetText("future", "kept as it was");
+    ASSERT_TRUE(written.Save(File()));
+
+    CProgrammeinstellungen read;
+    read.Load(File());
+    EXPECT_EQ(read.Number("speed", 0, 0, 2), 2);
+    EXPECT_EQ(read.Text("future"), "kept as it was");
+    ASSERT_TRUE(read.Save(File()));
+    CProgrammeinstellungen again;
+    again.Load(File());
+    EXPECT_EQ(again.Text("future"), "kept as it was");
+}
+
+TEST_F(ProgrammeinstellungenTest, DamagedValuesFallBack) {
+    fs::create_directories(folder);
+    std::ofstream(File()) << "speed=7\r\nvolume=loud\r\nnoequals\r\n=3\r\nwidth= 5\r\n";
+    CProgrammeinstellungen s;
+    s.Load(File());
+    EXPECT_EQ(s.Number("speed", 1, 0, 2), 1);
+    EXPECT_EQ(s.Number("volume", 80, 0, 100), 80);
+    EXPECT_EQ(s.Number("width", 9, 0, 100), 9);
+    EXPECT_EQ(s.Number("missing", 4, 0, 9), 4);
+}
+
+TEST_F(ProgrammeinstellungenTest, AMissingFileGivesTheDefaults) {
+    CProgrammeinstellungen s;
+    s.Load(File());
+    EXPECT_EQ(s.Number("speed", 0, 0, 2), 0);
+    EXPECT_EQ(s.Text("name", "x"), "x");
+}
+
+TEST_F(ProgrammeinstellungenTest, AFolderThatCannotBeCreatedIsReportedAsFailure) {
+    fs::create_directories(folder);
+    std::ofstream(folder / "plain-file") << "x";
+    CProgrammeinstellungen s;
+    s.SetNumber("speed", 1);
+    EXPECT_FALSE(s.Save(folder / "plain-file" / CProgrammeinstellungen::kFileName));
+}
+
+} // namespace

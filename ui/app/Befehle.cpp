@@ -1,0 +1,97 @@
+#include "ui/app/Befehle.h"
+
+#include <algorithm>
+
+namespace {
+
+using B = EBefehl;
+
+} // namespace
+
+const std::vector<CBefehl>& Commands() {
+    static const std::vector<CBefehl> table = {
+        {B::Load, 32772, 32805, "Spielstand &laden", "&Load game", "Spielstand laden\nSpiel laden",
+         "Load a game\nLoad game"},
+        {B::Save, 32773, 32806, "Spielstand &speichern", "&Save game",
+         "Spielstand speichern\nSpiel speichern", "Save a game\nSave game"},
+        {B::NewGame, 32774, 32804, "&Neues Spiel beginnen", "&New game",
+         "Neues Spiel starten\nNeues Spiel", "Start a new game\nNew game"},
+        {B::SetupMode, 32775, 32807, "Spiel &zusammenstellen", "Setup new &game",
+         "Spielstand zusammenstellen\nSpiel zusammenstellen", "Setup a new game\nSetup game"},
+        {B::Exit, 57665, 57665, "&Beenden", "E&xit", "", ""},
+        {B::Trade, 32779, 32808, "Geschäfte &tauschen/abkaufen", "&Trade/Purchase business",
+         "Verhandeln\nVerhandeln", "Trade or purchase business\nTrade/Purchase"},
+        {B::Deposit, 32780, 32809, "&Festgelder anlegen/abheben", "Buy/Cash in &CDs",
+         "Festgeld anlegen bzw. abheben\nFestgeld", "Buy or cash in CDs\nBuy/Cash in CDs"},
+        {B::Insurance, 32788, 32788, "&Versicherung abschließen/kündigen",
+         "&Versicherung abschließen/kündigen", "Versicherungen abschließen\nVersicherungen",
+         "Versicherungen abschließen\nVersicherungen"},
+        {B::Warnings, 32789, 32789, "&Katastrophenwarnungen kaufen",
+         "&Katastrophenwarnungen kaufen", "Katastrophenhinweise kaufen\nKatastrophenhinweise",
+         "Katastrophenhinweise kaufen\nKatastrophenhinweise"},
+        {B::PlayerInfo, 32781, 32810, "Spieler-&Informationen anzeigen", "&Show player information",
+         "", ""},
+        {B::HighScores, 32787, 32811, "&Rangliste anzeigen", "Show high scores &list",
+         "Rangliste anzeigen\nRangliste", "Show high scores list\nHigh scores list"},
+        {B::Players, 32776, 32812, "&Mitspieler festlegen", "&Players...",
+         "Mitspieler festlegen\nMitspieler", "Players\nPlayers"},
+        {B::Settings, 32777, 32813, "&Regeln und Einstellungen ändern", "&Program settings",
+         "Einstellungen ändern\nEinstellungen", "Program settings\nSettings"},
+        {B::Language, 32802, 32814, "&Sprache festlegen", "&Language", "", ""},
+        {B::Toolbar, 59392, 59392, "&Symbolleiste", "&Toolbar", "", ""},
+        {B::Statusbar, 59393, 59393, "S&tatusleiste", "&Statusbar", "", ""},
+        {B::Help, 32791, 57670, "&Handbuch öffnen", "&Index", "Hilfe\nHilfe", "Help\nHelp"},
+        {B::About, 32790, 32790, "Ü&ber Kontorix...", "&About Kontorix...", "", ""},
+    };
+    return table;
+}
+
+const CBefehl& Command(EBefehl command) {
+    const auto& table = Commands();
+    return *std::find_if(table.begin(), table.end(),
+                         [command](const CBefehl& c) { return c.command == command; });
+}
+
+std::vector<std::optional<EBefehl>> ToolbarOrder(bool) {
+    // Both tool bars hold the same commands in the same order; only their numbers differ.
+    return {B::NewGame, B::Load,       B::Save,      B::SetupMode, std::nullopt, B::Trade,
+            B::Deposit, std::nullopt,  B::Warnings,  B::Insurance, std::nullopt, B::Settings,
+            B::Players, B::HighScores, std::nullopt, B::Help};
+}
+
+const std::vector<CMenue>& Menus() {
+    static const std::vector<CMenue> menus = {
+        {"&Spiel",
+         "&Game",
+         {B::Load, B::Save, B::NewGame, std::nullopt, B::SetupMode, std::nullopt, B::Exit}},
+        {"A&ktion",
+         "A&ction",
+         {B::Trade, B::Deposit, std::nullopt, B::Insurance, B::Warnings, std::nullopt,
+          B::PlayerInfo, B::HighScores}},
+        {"&Einstellungen", "&Settings", {B::Players, B::Settings, std::nullopt, B::Language}},
+        {"&Ansicht", "&View", {B::Toolbar, B::Statusbar}},
+        {"&Hilfe", "&Help", {B::Help, std::nullopt, B::About}},
+    };
+    return menus;
+}
+
+QString CommandText(EBefehl command, bool english) {
+    const CBefehl& c = Command(command);
+    return QString::fromUtf8(english ? c.englishText : c.germanText);
+}
+
+QString CommandPrompt(EBefehl command, bool english) {
+    const CBefehl& c = Command(command);
+    return QString::fromUtf8(english ? c.englishPrompt : c.germanPrompt).section('\n', 0, 0);
+}
+
+QString CommandTip(EBefehl command, bool english) {
+    const CBefehl& c = Command(command);
+    const QString text = QString::fromUtf8(english ? c.englishPrompt : c.germanPrompt);
+    return text.contains('\n') ? text.section('\n', 1) : CommandText(command, english).remove('&');
+}
+
+int CommandId(EBefehl command, bool english) {
+    const CBefehl& c = Command(command);
+    return english ? c.englishId : c.germanId;
+}

@@ -1,0 +1,199 @@
+#include "ui/app/FensterOberflaeche.h"
+
+#include "core/KontorixDoc.h"
+#include "files/Dateisuche.h"
+#include "models/Verhandeln.h"
+#include "ui/app/MainFrame.h"
+#include "ui/board/KontorixView.h"
+#include "ui/dialogs/FrageDlg.h"
+#include "ui/dialogs/NachrichtDlg.h"
+#include "ui/dialogs/UrkundeDlg.h"
+#include "ui/scores/RanglisteDlg.h"
+#include "ui/sound/Klang.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines)
+        text += (text.empty() ? "" : "\r\n") + line;
+    return text;
+}
+
+} // namespace
+
+CFensterOberflaeche::CFensterOberflaeche(CKontorixDoc& doc, CKlang& sound)
+    : m_doc(doc), m_sound(sound) {}
+
+QWidget* CFensterOberflaeche::DialogParent() {
+    if (!m_frame)
+        return nullptr;
+    m_frame->View().repaint();
+    return m_frame;
+}
+
+void CFensterOberflaeche::ShowNotice(const std::string& text, const std::string& title,
+                                     const std::string& pictureFile) {
+    CNachrichtDlg dialog(m_doc, text, title, pictureFile, DialogParent());
+    dialog.exec();
+}
+
+void CFensterOberflaeche::ShowMessage(const std::string& text) {
+    QMessageBox::information(DialogParent(), QStringLiteral("Kontorix"), GameText(text));
+}
+
+bool CFensterOberflaeche::AskYesNo(const std::string& text) {
+    return QMessageBox::question(DialogParent(), QStringLiteral("Kontorix"), GameText(text),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool CFensterOberflaeche::OfferShop(int field) {
+    CUrkundeDlg deed(m_doc, field, EUrkundeModus::Buying, *this, DialogParent());
+    return deed.exec() == QDialog::Accepted;
+}
+
+// Until the visit dialog exists the visit is told as a notice.
+void CFensterOberflaeche::ShowVisit(int field) {
+    const CSpieler& visitor = m_doc.Current();
+    const CFeld& shop = m_doc.fields[field];
+    const std::string owner = shop.HasOwner() ? m_doc.players[shop.owner].name : m_doc.LoadText(41);
+    const std::string text = visitor.name + " " + m_doc.LoadText(208) + " " + shop.name + "\r\n" +
+                             m_doc.LoadText(240) + " " + owner + "\r\n" + m_doc.LoadText(209) +
+                             " " + m_doc.FormatMoney(shop.VisitFee(shop.level));
+    ShowNotice(text, m_doc.LoadText(207), shop.pictureFile);
+}
+
+bool CFensterOberflaeche::AskQuestion(const CFrage& question) {
+    CFrageDlg dialog(m_doc, question, *this, DialogParent());
+    dialog.exec();
+    return dialog.Right();
+}
+
+void CFensterOberflaeche::ShowComputerAnswer(const std::string& text) {
+    CFrageDlg dialog(m_doc, text, DialogParent());
+    dialog.exec();
+}
+
+// Until the casinos exist a person declines the stake.
+std::optional<int> CFensterOberflaeche::PlayCasino(ECasino) {
+    return std::nullopt;
+}
+
+// Until the negotiation dialog exists a proposal is told as a notice; a person declines it.
+bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool) {
+    std::vector<std::string> lines{OfferHeading(m_doc, deal)};
+    for (int shop : deal.offered)
+        lines.push_back("  " + ShopLine(m_doc, shop));
+    lines.push_back(RequestHeading(m_doc, deal));
+    for (int shop : deal.requested)
+        lines.push_back("  " + ShopLine(m_doc, shop));
+    if (deal.proposerCash > 0)
+        lines.push_back(m_doc.players[deal.proposer].name + ": " +
+                        m_doc.FormatMoney(deal.proposerCash));
+    if (deal.partnerCash > 0)
+        lines.push_back(m_doc.players[deal.partner].name + ": " +
+                        m_doc.FormatMoney(deal.partnerCash));
+    ShowNotice(Join(lines), m_doc.LoadText(63) + " " + m_doc.players[deal.partner].name,
+               m_doc.players[deal.proposer].pictureFile);
+    return false;
+}
+
+void CFensterOberflaeche::ShowNewspaper(const std::vector<std::string>& warnings) {
+    std::vector<std::string> lines{m_doc.LoadText(356), "", m_doc.LoadText(357)};
+    lines.insert(lines.end(), warnings.begin(), warnings.end());
+    ShowNotice(Join(lines), m_doc.LoadText(355), m_doc.fields[feld::kNewspaper].pictureFile);
+}
+
+void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insured) {
+    const CSpieler& p = m_doc.Current();
+    std::vector<std::string> lines{
+        m_doc.LoadText(273),
+        m_doc.LoadText(274) + " " + p.name,
+        m_doc.LoadText(275) + " " + m_doc.LoadText(166 + disaster.chain),
+        m_doc.LoadText(276) + " " + disaster.name,
+    };
+    if (!insured)
+        lines.push_back(m_doc.LoadText(278) + " " + m_doc.FormatMoney(disaster.amount));
+    ShowNotice(Join(lines), m_doc.LoadText(272), insured ? p.pictureFile : p.miesPictureFile);
+}
+
+void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {
+    const CSpieler& p = m_doc.players[player];
+    const std::vector<std::string> lines{
+        m_doc.LoadText(359),
+        m_doc.LoadText(360) + " " + p.name,
+        m_doc.LoadText(361) + " " + m_doc.FormatMoney(bonus),
+        m_doc.LoadText(362) + " " + m_doc.FormatMoney(interest),
+    };
+    ShowNotice(Join(lines), m_doc.LoadText(358), p.pictureFile);
+}
+
+void CFensterOberflaeche::ShowHighScores() {
+    CRanglisteDlg dialog(m_doc, true, *this, DialogParent());
+    dialog.exec();
+}
+
+void CFensterOberflaeche::InvalidateOwnerStrip(int field) {
+    if (m_frame)
+        m_frame->View().InvalidateOwnerStrip(field);
+}
+
+void CFensterOberflaeche::InvalidateLevelStrip(int field) {
+    if (m_frame)
+        m_frame->View().InvalidateLevelStrip(field);
+}
+
+void CFensterOberflaeche::InvalidateField(int field) {
+    if (m_frame)
+        m_frame->View().InvalidateField(field);
+}
+
+void CFensterOberflaeche::RefreshPanel() {
+    if (m_frame)
+        m_frame->RefreshPanel();
+}
+
+void CFensterOberflaeche::InvalidateAll() {
+    if (m_frame)
+        m_frame->View().update();
+}
+
+void CFensterOberflaeche::PlacePiece(int player) {
+    if (m_frame)
+        m_frame->View().PlacePiece(player);
+}
+
+void CFensterOberflaeche::SelectPicture(int player, bool) {
+    if (m_frame)
+        m_frame->View().InvalidatePiece(player);
+}
+
+void CFensterOberflaeche::ShowDice(int, int) {
+    if (m_frame)
+        m_frame->View().InvalidateDice();
+}
+
+void CFensterOberflaeche::SetRollEnabled(bool enabled) {
+    if (m_frame)
+        m_frame->View().RollButton()->setEnabled(enabled);
+}
+
+// A nested event loop ended by a timer: the window stays alive and the CPU idles.
+void CFensterOberflaeche::WaitPumping(int ms) {
+    const int wait = ScaledWait(ms, m_tempo);
+    if (wait <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void CFensterOberflaeche::PlayWave(const std::string& file, bool playFully) {
+    if (file.empty())
+        return;
+    m_sound.Play(FindFile(m_doc.dataDirs, file).string(), playFully);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Oberflaeche.h"
+#include "ui/app/Tempo.h"
+
+class CKontorixDoc;
+class CMainFrame;
+class CKlang;
+class QWidget;
+
+// The hand-over interface for the window: each call of the game goes to the widget or dialog
+// that shows it. It owns nothing but that mapping.
+class CFensterOberflaeche : public COberflaeche {
+public:
+    CFensterOberflaeche(CKontorixDoc& doc, CKlang& sound);
+
+    void Attach(CMainFrame* frame) { m_frame = frame; }
+    void SetTempo(ETempo tempo) { m_tempo = tempo; }
+    ETempo Tempo() const { return m_tempo; }
+
+    void ShowNotice(const std::string& text, const std::string& title,
+                    const std::string& pictureFile) override;
+    void ShowMessage(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    bool OfferShop(int field) override;
+    void ShowVisit(int field) override;
+    bool AskQuestion(const CFrage& question) override;
+    void ShowComputerAnswer(const std::string& text) override;
+    std::optional<int> PlayCasino(ECasino casino) override;
+    bool ShowProposal(const CHandel& deal, bool partnerDecides) override;
+    void ShowNewspaper(const std::vector<std::string>& warnings) override;
+    void ShowDisaster(const CKatastrophe& disaster, bool insured) override;
+    void ShowInterest(int player, int bonus, int interest) override;
+    void ShowHighScores() override;
+
+    void InvalidateOwnerStrip(int field) override;
+    void InvalidateLevelStrip(int field) override;
+    void InvalidateField(int field) override;
+    void RefreshPanel() override;
+    void InvalidateAll() override;
+    void PlacePiece(int player) override;
+    void SelectPicture(int player, bool mies) override;
+    void ShowDice(int dieA, int dieB) override;
+    void SetRollEnabled(bool enabled) override;
+
+    void WaitPumping(int ms) override;
+    void PlayWave(const std::string& file, bool playFully) override;
+
+private:
+    // The board is brought up to date before a dialog covers part of it.
+    QWidget* DialogParent();
+
+    CKontorixDoc& m_doc;
+    CKlang& m_sound;
+    CMainFrame* m_frame = nullptr;
+    ETempo m_tempo = ETempo::Normal;
+};

@@ -1,0 +1,170 @@
+#include "ui/app/KontorixApp.h"
+
+#include "engine/Spielleitung.h"
+#include "files/Dateisuche.h"
+#include "files/Konfiguration.h"
+#include "files/Programmeinstellungen.h"
+#include "ui/app/FensterOberflaeche.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/SplashWnd.h"
+#include "ui/app/SpracheDlg.h"
+#include "ui/board/Bilder.h"
+#include "ui/sound/Klang.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+constexpr int kStartPictureGerman = 102;
+constexpr int kStartPictureEnglish = 236;
+constexpr const char* kStartSound = "Geld3.wav";
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+std::filesystem::path Path(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+} // namespace
+
+CKontorixApp::CKontorixApp() {
+    QCoreApplication::setApplicationName(QStringLiteral("kontorix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KONTORIX_VERSION));
+    ReadOptions();
+    FindFolders();
+}
+
+void CKontorixApp::ReadOptions() {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Kontorix, a board game about shops and "
+                                                    "business chains."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption layout(QStringLiteral("layout"),
+                                    QStringLiteral("Board layout: large or small (default: from "
+                                                   "the screen width; also KONTORIX_LAYOUT)."),
+                                    QStringLiteral("large|small"));
+    const QCommandLineOption noPicture(QStringLiteral("no-start-picture"),
+                                       QStringLiteral("Start without the start picture."));
+    parser.addOption(layout);
+    parser.addOption(noPicture);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::cerr << "kontorix: " << parser.errorText().toStdString() << '\n';
+        m_earlyExit = 2;
+        return;
+    }
+    if (parser.isSet(help) || parser.isSet(version)) {
+        std::cout << (parser.isSet(help) ? parser.helpText().toStdString()
+                                         : "Kontorix " KONTORIX_VERSION "\n");
+        m_earlyExit = 0;
+        return;
+    }
+    for (const QString& file : parser.positionalArguments())
+        std::cerr << "kontorix: ignoring " << file.toStdString()
+                  << ": saved games are opened with \"Load game\"\n";
+    m_startPicture = !parser.isSet(noPicture);
+
+    QString chosen = parser.value(layout);
+    if (chosen.isEmpty())
+        chosen = qEnvironmentVariable("KONTORIX_LAYOUT");
+    if (chosen == QLatin1String("large") || chosen == QLatin1String("small")) {
+        m_start.largeLayout = chosen == QLatin1String("large");
+    } else {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        m_start.largeLayout = LargeLayoutFor(screen ? screen->availableGeometry().width() : 1024);
+    }
+    m_start.languageBase = LanguageBaseFromLocale(QLocale::system().name().toStdString());
+}
+
+// The configuration in the user's configuration folder; pictures, sounds and texts in the
+// current folder first, then beside the installed program, then in the build tree.
+void CKontorixApp::FindFolders() {
+    const QString config = qEnvironmentVariable("KONTORIX_CONFIG_DIR");
+    m_start.configDir =
+        Path(config.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                              : config);
+    const QString data = qEnvironmentVariable("KONTORIX_DATA_DIR");
+    if (!data.isEmpty())
+        m_start.dataDirs.push_back(Path(data));
+    const QDir program(QCoreApplication::applicationDirPath());
+    m_start.dataDirs.push_back(Path(program.absoluteFilePath(QStringLiteral("../share/kontorix"))));
+    m_start.dataDirs.push_back(KONTORIX_BUILD_DATA_DIR);
+    std::error_code ec;
+    const bool anyData =
+        std::any_of(m_start.dataDirs.begin(), m_start.dataDirs.end(),
+                    [&](const auto& dir) { return std::filesystem::exists(dir / "Post.txt", ec); });
+    if (!anyData)
+        std::cerr << "kontorix: no data folder found (pictures, sounds, questions); looked in the "
+                     "current folder, "
+                  << m_start.dataDirs.front().string() << " and the build tree\n";
+}
+
+void CKontorixApp::LoadQtTranslations(int languageBase) {
+    static QTranslator translator;
+    const QString language = languageBase == kGerman ? QStringLiteral("de") : QStringLiteral("en");
+    if (translator.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
+void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
+    const CKonfigErgebnis opened = ::OpenDocument(doc);
+    if (opened.outcome == EKonfiguration::FirstStart) {
+        QMessageBox::warning(nullptr, QStringLiteral("Problem"),
+                             Text(doc.LoadText(kFirstStartMessage)));
+        CSpracheDlg language(doc.languageBase);
+        language.exec();
+        const CDateiErgebnis written = CreateFirstConfiguration(doc, language.LanguageBase());
+        doc.title = doc.LoadText(73);
+        if (!written)
+            ui.ShowMessage(doc.LoadText(written.message));
+    } else if (!opened.file && opened.file.message > 0) {
+        ui.ShowMessage(doc.LoadText(opened.file.message));
+    }
+}
+
+int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflaeche& ui,
+                      CKlang& sound) {
+    std::unique_ptr<CSplashWnd> splash;
+    if (m_startPicture) {
+        const bool german =
+            LanguageBaseFromLocale(QLocale::system().name().toStdString()) == kGerman;
+        const QPixmap& picture =
+            ResourceBitmap(german ? kStartPictureGerman : kStartPictureEnglish);
+        if (!picture.isNull()) {
+            splash = std::make_unique<CSplashWnd>(picture);
+            splash->show();
+            sound.Play(FindFile(m_start.dataDirs, kStartSound).string(), false);
+        }
+    }
+    OpenDocument(doc, ui);
+    LoadQtTranslations(doc.languageBase);
+
+    CProgrammeinstellungen settings;
+    const auto settingsFile = doc.ConfigPath(CProgrammeinstellungen::kFileName);
+    settings.Load(settingsFile);
+    CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);
+    ui.Attach(&frame);
+    if (const QScreen* screen = frame.screen()) {
+        const QRect available = screen->availableGeometry();
+        frame.move(
+            std::max(available.left(), available.left() + (available.width() - frame.width()) / 2),
+            std::max(available.top(), available.top() + (available.height() - frame.height()) / 2));
+    }
+    frame.show();
+    const int result = QApplication::exec();
+    ui.Attach(nullptr);
+    return result;
+}

@@ -1,0 +1,367 @@
+#include "ui/app/MainFrame.h"
+
+#include "core/KontorixDoc.h"
+#include "engine/Spielleitung.h"
+#include "files/Konfiguration.h"
+#include "files/Programmeinstellungen.h"
+#include "files/Spielstand.h"
+#include "models/Anzeige.h"
+#include "ui/app/FensterOberflaeche.h"
+#include "ui/app/SpracheDlg.h"
+#include "ui/board/Bilder.h"
+#include "ui/board/KontorixView.h"
+#include "ui/dialogs/KasseDlg.h"
+#include "ui/dialogs/NachrichtDlg.h"
+#include "ui/dialogs/SpielerInfoDlg.h"
+#include "ui/dialogs/UrkundeDlg.h"
+#include "ui/scores/RanglisteDlg.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+constexpr int kOffsetWaitForTurn = 67;
+constexpr int kOffsetLanguageChanged = 197;
+constexpr const char* kSpeedSetting = "speed";
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflaeche& ui,
+                       CProgrammeinstellungen& settings, std::filesystem::path settingsFile,
+                       bool largeLayout)
+    : m_doc(doc), m_engine(engine), m_ui(ui), m_settings(settings),
+      m_settingsFile(std::move(settingsFile)),
+      m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(new QLabel) {
+    const bool english = doc.languageBase != kGerman;
+    setCentralWidget(m_view);
+    statusBar()->addWidget(m_status, 1);
+    BuildMenus(english);
+    BuildToolbar(english);
+    BuildShortcuts();
+    connect(m_view, &CKontorixView::RollRequested, this, &CMainFrame::Roll);
+    connect(m_view, &CKontorixView::FieldClicked, this, &CMainFrame::ClickField);
+    SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
+    resize(largeLayout ? QSize(1024, 768) : QSize(800, 600));
+    UpdateTitle();
+    RefreshPanel();
+    UpdateCommands();
+}
+
+void CMainFrame::BuildMenus(bool english) {
+    for (const auto& c : Commands()) {
+        auto* action = new QAction(CommandText(c.command, english), this);
+        action->setStatusTip(CommandPrompt(c.command, english));
+        action->setToolTip(CommandTip(c.command, english));
+        connect(action, &QAction::triggered, this, [this, command = c.command] { Run(command); });
+        m_actions[c.command] = action;
+    }
+    m_actions[EBefehl::Toolbar]->setCheckable(true);
+    m_actions[EBefehl::Statusbar]->setCheckable(true);
+    for (const auto& menu : Menus()) {
+        QMenu* m =
+            menuBar()->addMenu(QString::fromUtf8(english ? menu.englishTitle : menu.germanTitle));
+        for (const auto& item : menu.items) {
+            if (item)
+                m->addAction(m_actions[*item]);
+            else
+                m->addSeparator();
+        }
+        if (menu.items.front() == EBefehl::Toolbar)
+            BuildSpeedMenu(m, english);
+    }
+}
+
+void CMainFrame::BuildSpeedMenu(QMenu* view, bool english) {
+    view->addSeparator();
+    QMenu* speed = view->addMenu(english ? tr("S&peed") : tr("&Tempo"));
+    m_speed = new QActionGroup(this);
+    const std::pair<ETempo, QString> choices[] = {
+        {ETempo::Normal, english ? tr("&Normal") : tr("&Normal")},
+        {ETempo::Fast, english ? tr("&Fast") : tr("&Schnell")},
+        {ETempo::Instant, english ? tr("&Instant") : tr("&Ohne Pausen")},
+    };
+    for (const auto& [tempo, label] : choices) {
+        QAction* a = speed->addAction(label);
+        a->setCheckable(true);
+        a->setData(static_cast<int>(tempo));
+        m_speed->addAction(a);
+        connect(a, &QAction::triggered, this, [this, t = tempo] { SetTempo(t); });
+    }
+}
+
+void CMainFrame::BuildToolbar(bool english) {
+    QToolBar* bar = addToolBar(english ? tr("Toolbar") : tr("Symbolleiste"));
+    bar->setObjectName(QStringLiteral("toolbar"));
+    bar->setIconSize(QSize(16, 15) * 1.5);
+    for (const auto& item : ToolbarOrder(english)) {
+        if (!item) {
+            bar->addSeparator();
+            continue;
+        }
+        QAction* a = m_actions[*item];
+        a->setIcon(ToolbarIcon(CommandId(*item, english)));
+        bar->addAction(a);
+    }
+    m_actions[EBefehl::Toolbar]->setChecked(true);
+    m_actions[EBefehl::Statusbar]->setChecked(true);
+}
+
+void CMainFrame::BuildShortcuts() {
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, this, &CMainFrame::Roll);
+    m_actions[EBefehl::NewGame]->setShortcut(QKeySequence::New);
+    m_actions[EBefehl::Load]->setShortcut(QKeySequence::Open);
+    m_actions[EBefehl::Save]->setShortcut(QKeySequence::Save);
+    m_actions[EBefehl::Exit]->setShortcut(QKeySequence::Quit);
+    m_actions[EBefehl::Help]->setShortcut(QKeySequence::HelpContents);
+}
+
+void CMainFrame::SetTempo(ETempo tempo) {
+    m_ui.SetTempo(tempo);
+    for (QAction* a : m_speed->actions())
+        a->setChecked(a->data().toInt() == static_cast<int>(tempo));
+    if (m_settings.Number(kSpeedSetting, -1, 0, 2) == static_cast<int>(tempo))
+        return;
+    m_settings.SetNumber(kSpeedSetting, static_cast<int>(tempo));
+    m_settings.Save(m_settingsFile);
+}
+
+void CMainFrame::RefreshPanel() {
+    m_view->InvalidatePanel();
+    m_status->setText(Text(RichestPlayerText(m_doc)));
+}
+
+void CMainFrame::UpdateTitle() {
+    setWindowTitle(Text(m_doc.title) + QStringLiteral(" - Kontorix"));
+}
+
+// The commands whose dialogs come with later work stay disabled until then.
+bool CMainFrame::Available(EBefehl command) const {
+    switch (command) {
+    case EBefehl::SetupMode:
+    case EBefehl::Trade:
+    case EBefehl::Deposit:
+    case EBefehl::Insurance:
+    case EBefehl::Warnings:
+    case EBefehl::Players:
+    case EBefehl::Settings:
+    case EBefehl::Help:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool CMainFrame::ChangesTheGame(EBefehl command) const {
+    switch (command) {
+    case EBefehl::Load:
+    case EBefehl::Save:
+    case EBefehl::NewGame:
+    case EBefehl::SetupMode:
+    case EBefehl::Trade:
+    case EBefehl::Deposit:
+    case EBefehl::Insurance:
+    case EBefehl::Warnings:
+    case EBefehl::Players:
+    case EBefehl::Settings:
+    case EBefehl::Language:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::UpdateCommands() {
+    const bool busy = m_engine.Busy();
+    for (auto& [command, action] : m_actions)
+        action->setEnabled(Available(command) && !(busy && ChangesTheGame(command)));
+}
+
+void CMainFrame::ShowMessageOffset(int offset) {
+    m_ui.ShowMessage(m_doc.LoadText(offset));
+}
+
+void CMainFrame::Run(EBefehl command) {
+    if (!Available(command))
+        return;
+    // A shortcut can still arrive while the menu entry is disabled.
+    if (ChangesTheGame(command) && m_engine.Busy()) {
+        ShowMessageOffset(kOffsetWaitForTurn);
+        return;
+    }
+    switch (command) {
+    case EBefehl::Load:
+        LoadGame();
+        break;
+    case EBefehl::Save:
+        SaveGame();
+        break;
+    case EBefehl::NewGame:
+        NewGame();
+        break;
+    case EBefehl::Exit:
+        close();
+        break;
+    case EBefehl::PlayerInfo:
+        CSpielerInfoDlg(m_doc, this).exec();
+        break;
+    case EBefehl::HighScores:
+        CRanglisteDlg(m_doc, false, m_ui, this).exec();
+        break;
+    case EBefehl::Language:
+        ChangeLanguage();
+        break;
+    case EBefehl::Toolbar:
+        for (auto* bar : findChildren<QToolBar*>())
+            bar->setVisible(m_actions[command]->isChecked());
+        break;
+    case EBefehl::Statusbar:
+        statusBar()->setVisible(m_actions[command]->isChecked());
+        break;
+    case EBefehl::About:
+        ShowAbout();
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::Roll() {
+    if (m_engine.Busy() || !m_view->RollButton()->isEnabled())
+        return;
+    m_engine.Roll();
+    UpdateCommands();
+    if (m_closeRequested)
+        close();
+}
+
+bool CMainFrame::ConfirmAbort() {
+    return m_engine.ConfirmAbort();
+}
+
+bool CMainFrame::AbortGame() {
+    if (!m_engine.AbortGame())
+        return false;
+    AfterBoardChange();
+    return true;
+}
+
+void CMainFrame::AfterBoardChange() {
+    m_view->LoadBoardPicture();
+    m_view->update();
+    RefreshPanel();
+    UpdateTitle();
+}
+
+void CMainFrame::NewGame() {
+    if (ConfirmAbort())
+        AbortGame();
+}
+
+void CMainFrame::LoadGame() {
+    if (!ConfirmAbort() || !AbortGame())
+        return;
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("Kontorix-Spielstand (*.kxs)"));
+    dialog.setDefaultSuffix(QStringLiteral("kxs"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+        const CDateiErgebnis result = m_engine.LoadGame(path);
+        if (!result && result.message > 0)
+            ShowMessageOffset(result.message);
+    }
+    m_engine.status.newGame = false;
+    AfterBoardChange();
+}
+
+void CMainFrame::SaveGame() {
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("Kontorix-Spielstand (*.kxs)"));
+    dialog.setDefaultSuffix(QStringLiteral("kxs"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    const CDateiErgebnis result = ::SaveGame(m_doc, path);
+    if (!result) {
+        ShowMessageOffset(result.message);
+        return;
+    }
+    m_doc.title = TitleFromPath(path);
+    UpdateTitle();
+}
+
+void CMainFrame::ChangeLanguage() {
+    const int before = m_doc.languageBase;
+    CSpracheDlg dialog(m_doc.languageBase, this);
+    dialog.exec();
+    m_doc.languageBase = dialog.LanguageBase();
+    for (auto& p : m_doc.players)
+        p.questionFile = m_doc.languageBase == kGerman ? "Fragen.kxf" : "Questions.kxf";
+    if (m_doc.languageBase != kGerman)
+        m_ui.ShowMessage("Kontorix ist zur Zeit nur in Deutsch erhältlich. Die englische "
+                         "Übersetzung ist in Arbeit.");
+    const CDateiErgebnis written = WriteConfiguration(m_doc);
+    if (!written)
+        ShowMessageOffset(written.message);
+    m_ui.ShowMessage(LoadText(before, kOffsetLanguageChanged));
+}
+
+void CMainFrame::ShowAbout() {
+    const bool english = m_doc.languageBase != kGerman;
+    const QString text =
+        english ? tr("<h3>Kontorix %1</h3><p>A board game about shops and business chains for up "
+                     "to four players at one computer.</p><p>Pictures, sounds, music, questions "
+                     "and mail cards are the Kontorix developers' own work.</p><p>Free software "
+                     "under the GNU General Public License, version 3 or later.</p>")
+                : tr("<h3>Kontorix %1</h3><p>Ein Brettspiel um Geschäfte und Geschäftsketten für "
+                     "bis zu vier Spieler an einem Computer.</p><p>Bilder, Klänge, Musik, Fragen "
+                     "und Postkarten sind eigene Arbeit der Kontorix-Entwickler.</p><p>Freie "
+                     "Software unter der GNU General Public License, Version 3 oder später.</p>");
+    QMessageBox::about(this, english ? tr("About Kontorix") : tr("Über Kontorix"),
+                       text.arg(Text(m_doc.versionText)));
+}
+
+void CMainFrame::ClickField(int field) {
+    if (m_engine.Busy() || !IsValidField(field))
+        return;
+    if (m_engine.status.setupMode)
+        return; // the composing dialogs come with the setup mode
+    if (m_doc.fields[field].IsBusiness()) {
+        CUrkundeDlg deed(m_doc, field, EUrkundeModus::Board, m_ui, this);
+        deed.exec();
+        if (ApplyDeedChoice(m_doc, field, deed.Result()).done) {
+            m_view->InvalidateOwnerStrip(field);
+            m_view->InvalidateLevelStrip(field);
+            RefreshPanel();
+        }
+        return;
+    }
+    if (field == feld::kPriceRise)
+        CSpielerInfoDlg(m_doc, this).exec();
+    else if (field == feld::kIgnorance)
+        CKasseDlg(m_doc, this).exec();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // A close during a turn waits for the turn; it is carried out when the turn returns.
+    if (m_engine.Busy()) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/app/Befehle.h"
+#include "ui/app/Tempo.h"
+
+#include <QMainWindow>
+#include <filesystem>
+#include <map>
+
+class CKontorixDoc;
+class CSpielleitung;
+class CFensterOberflaeche;
+class CKontorixView;
+class CProgrammeinstellungen;
+class QAction;
+class QActionGroup;
+class QLabel;
+
+// The main window: menu and tool bar of the game's language, the board in the middle, the
+// richest player in the status bar. It routes every command behind its guards and never lets
+// a command change the game while a turn runs.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflaeche& ui,
+               CProgrammeinstellungen& settings, std::filesystem::path settingsFile,
+               bool largeLayout);
+
+    CKontorixView& View() { return *m_view; }
+    QAction* Action(EBefehl command) { return m_actions.at(command); }
+
+    // Panel and the richest player in the status bar.
+    void RefreshPanel();
+    // The caption: the game's title, " - " and the program's name.
+    void UpdateTitle();
+    // Enables what may run now: nothing that changes the game while a turn runs.
+    void UpdateCommands();
+
+    // The commands, callable from tests as from the menu.
+    void Run(EBefehl command);
+    void Roll();
+    void ClickField(int field);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus(bool english);
+    void BuildToolbar(bool english);
+    void BuildSpeedMenu(QMenu* view, bool english);
+    void BuildShortcuts();
+    bool ConfirmAbort();
+    bool AbortGame();
+    void NewGame();
+    void LoadGame();
+    void SaveGame();
+    void ChangeLanguage();
+    void ShowAbout();
+    void SetTempo(ETempo tempo);
+    void AfterBoardChange();
+    bool ChangesTheGame(EBefehl command) const;
+    bool Available(EBefehl command) const;
+    void ShowMessageOffset(int offset);
+
+    CKontorixDoc& m_doc;
+    CSpielleitung& m_engine;
+    CFensterOberflaeche& m_ui;
+    CProgrammeinstellungen& m_settings;
+    std::filesystem::path m_settingsFile;
+    CKontorixView* m_view;
+    QLabel* m_status;
+    std::map<EBefehl, QAction*> m_actions;
+    QActionGroup* m_speed = nullptr;
+    bool m_closeRequested = false;
+};

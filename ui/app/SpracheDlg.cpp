@@ -1,0 +1,34 @@
+#include "ui/app/SpracheDlg.h"
+
+#include "core/Texte.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CSpracheDlg::CSpracheDlg(int languageBase, QWidget* parent)
+    : QDialog(parent), m_base(languageBase) {
+    auto text = [languageBase](int offset) {
+        return QString::fromStdString(LoadText(languageBase, offset));
+    };
+    setWindowTitle(text(331));
+    auto* group = new QGroupBox(text(331));
+    m_german = new QRadioButton(text(332));
+    auto* english = new QRadioButton(text(333));
+    (languageBase == kGerman ? m_german : english)->setChecked(true);
+    auto* choices = new QVBoxLayout(group);
+    choices->addWidget(m_german);
+    choices->addWidget(english);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        m_base = m_german->isChecked() ? kGerman : kEnglish;
+        accept();
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+}

@@ -1,0 +1,256 @@
+#include "ui/board/KontorixView.h"
+
+#include "core/KontorixDoc.h"
+#include "core/Layout.h"
+#include "engine/Spielleitung.h"
+#include "models/Anzeige.h"
+#include "ui/board/Bilder.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// Bitmap numbers of the markers, the die faces and the pieces.
+constexpr int kFirstDieFace = 130;
+constexpr int kFirstOwnerColour = 137;
+constexpr int kFirstLevelColour = 141;
+constexpr int kTradeMark = 146;
+constexpr int kFirstPieceLarge = 182;
+constexpr int kFirstPieceSmall = 186;
+constexpr int kMiesOffset = 8; // 190.. and 194.. hold the unhappy faces
+
+constexpr QSize kRollButtonSize{130, 30};
+constexpr int kDieSize = 64;
+constexpr int kPanelColumnWidth = 95;
+
+const std::array<QColor, kPlayerCount> kPlayerColours = {QColor(0, 255, 255), QColor(255, 0, 0),
+                                                         QColor(0, 255, 0), QColor(255, 255, 0)};
+
+// Board pictures by pattern 1..5: small layout, large layout.
+const char* BoardPictureFor(int pattern, bool large) {
+    static const char* files[5][2] = {{"Brett1.bmp", "Brett2.bmp"},
+                                      {"Brett3.bmp", "Brett4.bmp"},
+                                      {"Brett5.bmp", "Brett6.bmp"},
+                                      {"Brett7.bmp", "Brett8.bmp"},
+                                      {"Brett9.bmp", "Brett10.bmp"}};
+    if (pattern < 1 || pattern > 5)
+        return nullptr;
+    return files[pattern - 1][large ? 1 : 0];
+}
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+QRect ToQRect(const CRechteck& r) {
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+CKontorixView::CKontorixView(const CKontorixDoc& doc, const CSpielstatus& status, bool largeLayout,
+                             QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_status(status), m_large(largeLayout),
+      m_boardFile(QString::fromUtf8(Layout(largeLayout).defaultBoardPicture)),
+      m_roll(new QPushButton(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    m_roll->setText(Text(doc.LoadText(0)));
+    m_roll->setFocusPolicy(Qt::NoFocus); // Space belongs to the window's roll command
+    connect(m_roll, &QPushButton::clicked, this, &CKontorixView::RollRequested);
+    LoadBoardPicture();
+}
+
+QSize CKontorixView::LogicalSize() const {
+    return m_large ? QSize(1024, 660) : QSize(800, 460);
+}
+
+void CKontorixView::LoadBoardPicture() {
+    if (const char* file = BoardPictureFor(m_doc.boardPattern, m_large))
+        m_boardFile = QString::fromUtf8(file);
+    const QImage picture = LoadPicture(m_doc, m_boardFile.toStdString());
+    m_board = picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
+    update();
+}
+
+QRect CKontorixView::ToWidget(const QRect& logical) const {
+    const QRectF r(m_offset.x() + logical.x() * m_scale, m_offset.y() + logical.y() * m_scale,
+                   logical.width() * m_scale, logical.height() * m_scale);
+    // Rounded outwards, with a pixel to spare for smoothed edges.
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QPoint CKontorixView::ToLogical(const QPoint& p) const {
+    return QPoint(static_cast<int>((p.x() - m_offset.x()) / m_scale),
+                  static_cast<int>((p.y() - m_offset.y()) / m_scale));
+}
+
+void CKontorixView::UpdateLogical(const QRect& logical) {
+    update(ToWidget(logical));
+}
+
+void CKontorixView::InvalidateOwnerStrip(int field) {
+    if (const auto r = OwnerStripRect(field, m_large))
+        UpdateLogical(ToQRect(*r));
+}
+
+void CKontorixView::InvalidateLevelStrip(int field) {
+    if (const auto r = LevelStripRect(field, m_large))
+        UpdateLogical(ToQRect(*r));
+}
+
+void CKontorixView::InvalidateField(int field) {
+    if (IsValidField(field))
+        UpdateLogical(ToQRect(FieldRect(field, m_large)).adjusted(0, 0, 1, 1));
+}
+
+QRect CKontorixView::PanelRect() const {
+    const auto& panel = Layout(m_large).panel;
+    // The turn marker stands 30 pixels left of the column.
+    return QRect(QPoint(Layout(m_large).panelX - 30, panel.top), QPoint(panel.right, panel.bottom));
+}
+
+void CKontorixView::InvalidatePanel() {
+    UpdateLogical(PanelRect());
+}
+
+QRect CKontorixView::DiceRect() const {
+    const CPunkt roll = Layout(m_large).rollButton;
+    return QRect(roll.x, roll.y - 80, 2 * kDieSize + 4, kDieSize);
+}
+
+void CKontorixView::InvalidateDice() {
+    UpdateLogical(DiceRect());
+}
+
+QRect CKontorixView::PieceRect(int player) const {
+    const CSpieler& p = m_doc.players[player];
+    return QRect(p.pieceX, p.pieceY, p.pieceSize, p.pieceSize);
+}
+
+void CKontorixView::PlacePiece(int player) {
+    if (!IsValidPlayer(player))
+        return;
+    UpdateLogical(m_paintedPieces[player]);
+    UpdateLogical(PieceRect(player));
+}
+
+void CKontorixView::InvalidatePiece(int player) {
+    PlacePiece(player);
+}
+
+QColor CKontorixView::Background() const {
+    return QColor(m_doc.boardColour.r, m_doc.boardColour.g, m_doc.boardColour.b);
+}
+
+void CKontorixView::resizeEvent(QResizeEvent*) {
+    const QSize logical = LogicalSize();
+    m_scale = std::min(width() / double(logical.width()), height() / double(logical.height()));
+    m_offset = QPointF((width() - logical.width() * m_scale) / 2,
+                       (height() - logical.height() * m_scale) / 2);
+    const CPunkt roll = Layout(m_large).rollButton;
+    m_roll->setGeometry(
+        ToWidget(QRect(QPoint(roll.x, roll.y), kRollButtonSize)).adjusted(1, 1, -1, -1));
+    QFont font = m_roll->font();
+    font.setPixelSize(std::max(8, static_cast<int>(13 * m_scale)));
+    m_roll->setFont(font);
+}
+
+void CKontorixView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Background());
+    painter.translate(m_offset);
+    painter.scale(m_scale, m_scale);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PaintBoard(painter);
+    PaintDice(painter);
+    PaintStrips(painter);
+    PaintPanel(painter);
+    PaintPieces(painter);
+}
+
+void CKontorixView::PaintBoard(QPainter& painter) const {
+    if (!m_board.isNull())
+        painter.drawPixmap(kBoardOrigin.x, kBoardOrigin.y, m_board);
+}
+
+void CKontorixView::PaintDice(QPainter& painter) const {
+    const CPunkt roll = Layout(m_large).rollButton;
+    painter.setPen(Qt::black);
+    painter.setBrush(QColor(128, 128, 128));
+    painter.drawRect(QRect(QPoint(roll.x - 30, roll.y - 100), QPoint(roll.x + 160, roll.y + 50)));
+    painter.setBrush(Qt::NoBrush);
+    const int faces[2] = {m_status.dieA, m_status.dieB};
+    for (int d = 0; d < 2; ++d) {
+        const QRect target(roll.x + d * (kDieSize + 4), roll.y - 80, kDieSize, kDieSize);
+        painter.drawPixmap(target, ResourceBitmap(kFirstDieFace + std::clamp(faces[d], 0, 5)));
+    }
+}
+
+void CKontorixView::PaintStrips(QPainter& painter) const {
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const CFeld& f : m_doc.fields) {
+        if (IsValidPlayer(f.owner))
+            if (const auto r = OwnerStripRect(f.index, m_large))
+                painter.drawPixmap(ToQRect(*r), ResourceBitmap(kFirstOwnerColour + f.owner));
+        const auto level = LevelStripRect(f.index, m_large);
+        if (!level)
+            continue;
+        if (f.marked)
+            painter.drawPixmap(ToQRect(*level), ResourceBitmap(kTradeMark));
+        else if (f.HasOwner() && f.level >= 1 && f.level < kLevelCount)
+            painter.drawPixmap(ToQRect(*level), ResourceBitmap(kFirstLevelColour + f.level - 1));
+    }
+    painter.restore();
+}
+
+void CKontorixView::PaintPanel(QPainter& painter) const {
+    const CLayout& layout = Layout(m_large);
+    QFont font = painter.font();
+    font.setPixelSize(m_large ? 15 : 12);
+    painter.setFont(font);
+    const int lineHeight = QFontMetrics(font).height();
+    auto text = [&](int x, int y, const QString& s) {
+        painter.drawText(QRect(x, y, kPanelColumnWidth, lineHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+    };
+    for (const CSpieler& p : m_doc.players) {
+        const int x = layout.panelX;
+        const int y = layout.panelRowY[p.index];
+        painter.setPen(kPlayerColours[p.index]);
+        text(x, y, Text(p.name));
+        if (p.takesPart) {
+            text(x + 100, y, Text(m_doc.LoadText(363)));
+            text(x + 200, y, Text(m_doc.LoadText(364)));
+            text(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
+            text(x + 200, y + 30, Text(PanelAmount(p, p.creditLimit)));
+        }
+        painter.setPen(Qt::black);
+        const int lineY = y + layout.separatorBelowRow;
+        painter.drawLine(x, lineY, layout.panel.right, lineY);
+        if (p.index == m_doc.current) {
+            painter.setPen(kPlayerColours[p.index]);
+            painter.drawText(QRect(x - 30, y, 28, lineHeight), Qt::AlignLeft, QStringLiteral(">>"));
+        }
+    }
+}
+
+void CKontorixView::PaintPieces(QPainter& painter) const {
+    for (const CSpieler& p : m_doc.players) {
+        const int first = m_large ? kFirstPieceLarge : kFirstPieceSmall;
+        const int number = first + p.index + (p.miesFace ? kMiesOffset : 0);
+        m_paintedPieces[p.index] = PieceRect(p.index);
+        painter.drawPixmap(m_paintedPieces[p.index], ResourceBitmap(number));
+    }
+}
+
+void CKontorixView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint p = ToLogical(event->position().toPoint());
+    if (const auto field = FieldAt(p.x(), p.y(), m_large))
+        emit FieldClicked(*field);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Brett.h"
+
+#include <QPixmap>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+
+class CKontorixDoc;
+struct CSpielstatus;
+
+// The board, the strips, the pieces, the dice and the player panel in one widget. It draws in
+// the layout's logical pixels and scales the whole picture to the widget, so text and strips
+// stay sharp at any size. It shows the document and the engine's status and keeps only what is
+// purely visual.
+class CKontorixView : public QWidget {
+    Q_OBJECT
+public:
+    CKontorixView(const CKontorixDoc& doc, const CSpielstatus& status, bool largeLayout,
+                  QWidget* parent = nullptr);
+
+    // The part of the layout the view shows, in logical pixels.
+    QSize LogicalSize() const;
+    QSize sizeHint() const override { return LogicalSize(); }
+    bool LargeLayout() const { return m_large; }
+
+    // Reads the board picture of the document's board pattern; a missing file leaves the board
+    // without picture. Also takes the board colour anew.
+    void LoadBoardPicture();
+    const QString& BoardPictureFile() const { return m_boardFile; }
+
+    // Redraw requests: only the changed rectangle is painted again.
+    void InvalidateOwnerStrip(int field);
+    void InvalidateLevelStrip(int field);
+    void InvalidateField(int field);
+    void InvalidatePanel();
+    void InvalidateDice();
+    void PlacePiece(int player);
+    void InvalidatePiece(int player);
+
+    QPushButton* RollButton() { return m_roll; }
+    // Where a logical rectangle is on the widget, and which logical point a widget point is.
+    QRect ToWidget(const QRect& logical) const;
+    QPoint ToLogical(const QPoint& widgetPoint) const;
+
+signals:
+    void FieldClicked(int field);
+    void RollRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PaintBoard(QPainter& painter) const;
+    void PaintDice(QPainter& painter) const;
+    void PaintStrips(QPainter& painter) const;
+    void PaintPanel(QPainter& painter) const;
+    void PaintPieces(QPainter& painter) const;
+    QRect PieceRect(int player) const;
+    QRect DiceRect() const;
+    QRect PanelRect() const;
+    QColor Background() const;
+    void UpdateLogical(const QRect& logical);
+
+    const CKontorixDoc& m_doc;
+    const CSpielstatus& m_status;
+    bool m_large;
+    QString m_boardFile;
+    QPixmap m_board;
+    QPushButton* m_roll;
+    mutable std::array<QRect, 4> m_paintedPieces{}; // where each piece was drawn last
+    double m_scale = 1.0;
+    QPointF m_offset;
+};
+
+QRect ToQRect(const CRechteck& r);

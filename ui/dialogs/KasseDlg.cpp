@@ -1,0 +1,30 @@
+#include "ui/dialogs/KasseDlg.h"
+
+#include "core/KontorixDoc.h"
+#include "ui/board/Bilder.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CKasseDlg::CKasseDlg(const CKontorixDoc& doc, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QString::fromStdString(doc.LoadText(346)));
+    auto* group = new QGroupBox(QString::fromStdString(doc.LoadText(347)));
+    auto* amount = new QLineEdit(QString::fromStdString(doc.FormatMoney(doc.ignorancePot)));
+    amount->setReadOnly(true);
+    auto* picture = new CBild;
+    picture->setFixedSize(120, 90);
+    picture->setVisible(picture->Load(doc, doc.fields[feld::kIgnorance].pictureFile));
+    auto* row = new QHBoxLayout(group);
+    row->addWidget(picture);
+    row->addWidget(amount, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+}

@@ -1,0 +1,126 @@
+#include "ui/dialogs/UrkundeDlg.h"
+
+#include "engine/Oberflaeche.h"
+#include "ui/board/Bilder.h"
+#include "ui/dialogs/NachrichtDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QTableWidget* PriceTable(const CUrkunde& deed, const CKontorixDoc& doc) {
+    const auto rows = deed.Table();
+    auto* table = new QTableWidget(static_cast<int>(rows.size()), 3);
+    table->setHorizontalHeaderLabels({QString(), Text(doc.LoadText(285)), Text(doc.LoadText(286))});
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        table->setItem(r, 0, new QTableWidgetItem(Text(rows[r].level)));
+        for (int c = 1; c < 3; ++c) {
+            auto* item = new QTableWidgetItem(Text(c == 1 ? rows[r].price : rows[r].fee));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(r, c, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setMinimumHeight(table->verticalHeader()->length() +
+                            table->horizontalHeader()->height() + 4);
+    return table;
+}
+
+} // namespace
+
+CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COberflaeche& ui,
+                         QWidget* parent)
+    : QDialog(parent), m_deed(doc, field, mode), m_ui(ui) {
+    setWindowTitle(Text(m_deed.Title()));
+    const bool business = m_deed.IsBusiness();
+
+    auto* info = new QGroupBox(Text(doc.LoadText(280)));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Name:"), new QLabel(Text(m_deed.Name())));
+    if (business) {
+        form->addRow(Text(doc.LoadText(240)), new QLabel(Text(m_deed.Owner())));
+        auto* fee = new QLineEdit(Text(m_deed.CurrentFee()));
+        fee->setReadOnly(true);
+        form->addRow(Text(doc.LoadText(281)), fee);
+    }
+    auto* picture = new CBild;
+    picture->setFixedSize(160, 120);
+    picture->setVisible(picture->Load(doc, m_deed.Shop().pictureFile));
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(picture, 0, Qt::AlignTop);
+    auto* infoLayout = new QVBoxLayout(info);
+    infoLayout->addLayout(top);
+    if (business) {
+        infoLayout->addWidget(new QLabel(Text(doc.LoadText(284))));
+        infoLayout->addWidget(PriceTable(m_deed, doc));
+    }
+
+    auto* buttons = new QDialogButtonBox;
+    auto* accept = buttons->addButton(Text(m_deed.AcceptText()), QDialogButtonBox::AcceptRole);
+    accept->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    if (m_deed.OffersPurchase()) {
+        buttons->addButton(Text(m_deed.DeclineText()), QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    }
+    if (m_deed.ShowsMark()) {
+        auto* mark = buttons->addButton(Text(m_deed.MarkText()), QDialogButtonBox::ActionRole);
+        connect(mark, &QPushButton::clicked, this, [this] { Choose(EUrkundenwahl::Mark); });
+    }
+    if (m_deed.ShowsExpand()) {
+        auto* expand = buttons->addButton(Text(doc.LoadText(283)), QDialogButtonBox::ActionRole);
+        // The expansion dialog comes with the money dialogs; until then the request waits.
+        expand->setEnabled(false);
+        connect(expand, &QPushButton::clicked, this, [this] { Choose(EUrkundenwahl::Expand); });
+    }
+    if (m_deed.ShowsSell()) {
+        auto* sell = buttons->addButton(Text(doc.LoadText(282)), QDialogButtonBox::ActionRole);
+        connect(sell, &QPushButton::clicked, this, &CUrkundeDlg::Sell);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(info);
+    layout->addWidget(buttons);
+    accept->setFocus();
+
+    // The shop's sound once the deed is on screen, so a sound played to its end does not hold
+    // the deed back.
+    if (doc.soundOn)
+        QTimer::singleShot(
+            0, this, [this, &doc] { m_ui.PlayWave(m_deed.Shop().soundFile, doc.soundPlayFully); });
+}
+
+// An action closes the deed through the cancel path, so the shop is never bought with it.
+void CUrkundeDlg::Choose(EUrkundenwahl choice) {
+    m_choice = choice;
+    reject();
+}
+
+void CUrkundeDlg::Sell() {
+    if (const CMeldung refusal = m_deed.SellRefusal()) {
+        m_ui.ShowMessage(refusal.text);
+        return;
+    }
+    if (m_ui.AskYesNo(m_deed.SellQuestion()))
+        Choose(EUrkundenwahl::Sell);
+}

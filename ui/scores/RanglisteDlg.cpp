@@ -1,0 +1,104 @@
+#include "ui/scores/RanglisteDlg.h"
+
+#include "core/KontorixDoc.h"
+#include "engine/Oberflaeche.h"
+#include "ui/board/Bilder.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPicture = 198;
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaeche& ui,
+                             QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_ui(ui) {
+    setWindowTitle(Text(doc.LoadText(292)));
+    CListeGelesen loaded;
+    if (entering) {
+        CEintragung entered = EnterFinalResults(doc);
+        m_list = entered.list;
+        loaded = entered.loaded;
+        if (loaded.message > 0)
+            ui.ShowMessage(doc.LoadText(loaded.message));
+        if (!entered.saved && entered.saved.message > 0)
+            ui.ShowMessage(doc.LoadText(entered.saved.message));
+    } else {
+        loaded = m_list.LoadList(HighScorePath(doc));
+        if (loaded.message > 0)
+            ui.ShowMessage(doc.LoadText(loaded.message));
+    }
+
+    auto* rows = new QTreeWidget;
+    rows->setRootIsDecorated(false);
+    rows->setSelectionMode(QAbstractItemView::NoSelection);
+    rows->setHeaderLabels(
+        {QString(), QStringLiteral("Name"), Text(doc.LoadText(294)), Text(doc.LoadText(295))});
+    for (const auto& entry : m_list.entries) {
+        auto* item =
+            new QTreeWidgetItem({entry.isNew ? QStringLiteral(">>") : QString(), Text(entry.name),
+                                 Text(entry.date.ToText()), QString::number(entry.amount)});
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        if (entry.isNew)
+            for (int c = 0; c < 4; ++c) {
+                QFont bold = item->font(c);
+                bold.setBold(true);
+                item->setFont(c, bold);
+            }
+        rows->addTopLevelItem(item);
+    }
+    for (int c = 0; c < 4; ++c)
+        rows->resizeColumnToContents(c);
+    rows->setMinimumWidth(rows->header()->length() + 40);
+
+    auto* picture = new QLabel;
+    picture->setPixmap(ResourceBitmap(kPicture));
+    auto* group = new QGroupBox(Text(doc.LoadText(293)));
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(rows);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    auto* remove = buttons->addButton(Text(doc.LoadText(296)), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(remove, &QPushButton::clicked, this, &CRanglisteDlg::Delete);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(picture, 0, Qt::AlignTop);
+    row->addWidget(group, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+
+    if (doc.soundOn)
+        ui.PlayWave(doc.SoundFile(EKlang::Rank), false);
+}
+
+void CRanglisteDlg::Delete() {
+    const auto path = HighScorePath(m_doc);
+    if (!HighScoreFileExists(path)) {
+        accept();
+        return;
+    }
+    if (!m_ui.AskYesNo(m_doc.LoadText(kHighScoreDeleteQuestion)))
+        return;
+    const CDateiErgebnis removed = DeleteList(path);
+    if (!removed) {
+        m_ui.ShowMessage(m_doc.LoadText(removed.message));
+        return;
+    }
+    accept();
+}
