@@ -52,14 +52,18 @@ done
 workdir=$(mktemp -d)
 trap 'rm -rf "$workdir"' EXIT
 
-declare -A speeds summaries
+# Two figures per run: the simulator's own (turns per second of wall time), and turns per
+# second of the processor time the run used, which other work on the machine barely changes.
+declare -A speeds cpuSpeeds summaries
+TIMEFORMAT='%3U %3S'
 for ((r = 1; r <= runs; r++)); do
     for sha in "${shas[@]}"; do
-        out=$(cd "$workdir" && "$root/$sha/build/tools/sim/kontorix-sim" --games "$games" \
-            --seed "$seed" --json 2>"$workdir/speed")
-        summaries[$sha]=$out
-        speed=$(sed -n 's/^turns per second: \([0-9]*\).*/\1/p' "$workdir/speed")
-        speeds[$sha]+="$speed "
+        { time (cd "$workdir" && "$root/$sha/build/tools/sim/kontorix-sim" --games "$games" \
+            --seed "$seed" --json >"$workdir/summary" 2>"$workdir/speed"); } 2>"$workdir/cpu"
+        summaries[$sha]=$(<"$workdir/summary")
+        speeds[$sha]+="$(sed -n 's/^turns per second: \([0-9]*\).*/\1/p' "$workdir/speed") "
+        turns=$(sed -n 's/.*"turns": \([0-9]*\).*/\1/p' "$workdir/summary")
+        cpuSpeeds[$sha]+="$(awk -v t="$turns" '{ print int(t / ($1 + $2)) }' "$workdir/cpu") "
     done
 done
 
@@ -68,10 +72,12 @@ median() {
         print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
 
+echo "turns per second, median of $runs runs of $games games:"
+printf '%-12s %-8s %12s %12s\n' commit "" "wall time" "cpu time"
 for i in "${!shas[@]}"; do
     sha=${shas[$i]}
-    printf '%-12s %s  %9s turns/s  (median of %d: %s)\n' "${commits[$i]}" "${sha:0:7}" \
-        "$(median <<<"${speeds[$sha]}")" "$runs" "${speeds[$sha]% }"
+    printf '%-12s %-8s %12s %12s\n' "${commits[$i]}" "${sha:0:7}" \
+        "$(median <<<"${speeds[$sha]}")" "$(median <<<"${cpuSpeeds[$sha]}")"
 done
 if [[ ${#shas[@]} -eq 2 ]]; then
     if [[ ${summaries[${shas[0]}]} == "${summaries[${shas[1]}]}" ]]; then
