@@ -3,13 +3,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools
+    build-essential cmake ninja-build pkg-config ccache clang-format
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libsdl2-mixer-dev
     libgtest-dev libgmock-dev
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-dev
-    xvfb xauth
+    xvfb xauth xdotool
 )
 
 missing=()
