@@ -1,5 +1,7 @@
 #include "ai/Rechner.h"
 
+#include "core/Geld.h"
+
 #include <algorithm>
 
 int VisitRisk(const CKontorixDoc& doc, int player) {
@@ -9,7 +11,7 @@ int VisitRisk(const CKontorixDoc& doc, int player) {
             continue;
         int entry = f.yields[f.level];
         if (doc.OwnsWholeChain(f.chain, f.owner))
-            entry *= 2;
+            entry = SaturatedMoney(2LL * entry);
         risk = std::max(risk, entry);
     }
     return risk;
@@ -41,7 +43,7 @@ bool ChainBlocked(const CKontorixDoc& doc, int chain) {
 int ChainValue(const CKontorixDoc& doc, int chain) {
     int value = 0;
     for (int f : doc.ChainFields(chain))
-        value += doc.fields[f].VisitFee(5);
+        value = SaturatedAdd(value, doc.fields[f].VisitFee(5));
     return value;
 }
 
@@ -82,11 +84,12 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc) {
             const int vj = given.VisitFee(3);
             if (vi < vj) {
                 const CSpieler& partner = doc.players[a];
-                deal.partnerCash = (vj - vi) * Eager(doc, 1, 2);
+                deal.partnerCash = SaturatedMoney(1LL * (vj - vi) * Eager(doc, 1, 2));
                 if (deal.partnerCash > partner.Funds())
                     deal.partnerCash = partner.computer ? 0 : static_cast<int>(partner.Funds());
             } else if (p.cash > 0) {
-                deal.proposerCash = std::min((vi - vj) * Eager(doc, 2, 1), p.cash / 2);
+                deal.proposerCash =
+                    std::min(SaturatedMoney(1LL * (vi - vj) * Eager(doc, 2, 1)), p.cash / 2);
             }
             p.MarkTradeAttempted(wanted.index);
             return deal;
@@ -105,7 +108,8 @@ std::optional<CHandel> FindPurchase(CKontorixDoc& doc) {
         if (!wanted.HasOwner() || wanted.owner == p.index ||
             !CompletesChain(doc, wanted.index, p.index) || p.TradeAttempted(wanted.index))
             continue;
-        const int offer = std::min(wanted.VisitFee(3) * Eager(doc, 2, 1), p.cash / 2);
+        const int offer =
+            std::min(SaturatedMoney(1LL * wanted.VisitFee(3) * Eager(doc, 2, 1)), p.cash / 2);
         if (wanted.prices[0] < offer) {
             p.MarkTradeAttempted(wanted.index);
             return CHandel{p.index, wanted.owner, {}, {wanted.index}, offer, 0};

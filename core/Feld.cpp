@@ -1,9 +1,9 @@
 #include "core/Feld.h"
 
+#include "core/Geld.h"
 #include "core/Texte.h"
 
 #include <algorithm>
-#include <cstdint>
 
 void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
     if (!IsValidField(fieldIndex))
@@ -33,7 +33,7 @@ int CFeld::VisitFee(int atLevel) const {
     long long fee = 0;
     for (int k = 0; k <= last; ++k)
         fee += yields[k];
-    return static_cast<int>(std::min<long long>(fee, INT32_MAX));
+    return SaturatedMoney(fee);
 }
 
 long long CFeld::PriceSum(int a, int b) const {

@@ -1,5 +1,6 @@
 #include "core/KontorixDoc.h"
 
+#include "core/Geld.h"
 #include "core/Texte.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ int CKontorixDoc::InsurancePrice(int chain) const {
     if (last < 0)
         return 0;
     const long long price = static_cast<long long>(fields[last].prices[0]) * insuranceFactor;
-    return static_cast<int>(std::min<long long>(price, INT32_MAX));
+    return SaturatedMoney(price);
 }
 
 bool CKontorixDoc::ChainHasExpansion(int chain) const {

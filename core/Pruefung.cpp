@@ -1,5 +1,6 @@
 #include "core/Pruefung.h"
 
+#include "core/Geld.h"
 #include "core/KontorixDoc.h"
 
 #include <array>
@@ -35,14 +36,12 @@ std::optional<std::string> CheckRanges(const CKontorixDoc& doc) {
 }
 
 std::optional<std::string> CheckCredit(const CKontorixDoc& doc) {
-    std::array<long long, kPlayerCount> credit{};
-    for (const auto& f : doc.fields)
-        if (f.HasOwner())
-            credit[f.owner] += f.prices[0];
-    for (const auto& p : doc.players)
-        if (p.creditLimit != credit[p.index])
+    for (const auto& p : doc.players) {
+        const int credit = ShopCredit(doc, p.index);
+        if (p.creditLimit != credit)
             return Player(p.index) + " has credit limit " + std::to_string(p.creditLimit) +
-                   " but owns shops worth " + std::to_string(credit[p.index]);
+                   " but owns shops worth " + std::to_string(credit);
+    }
     return std::nullopt;
 }
 

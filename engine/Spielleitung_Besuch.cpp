@@ -1,5 +1,6 @@
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
+#include "core/Geld.h"
 #include "core/Texte.h"
 #include "engine/Spielleitung.h"
 
@@ -34,7 +35,7 @@ void CSpielleitung::LandOnShop(int field) {
 
     int fee = f.VisitFee(f.level);
     if (p.computer && p.Funds() < fee && p.fixedDeposit > 0) {
-        const int charge = fee + WithdrawalFee(m_doc, fee);
+        const int charge = SaturatedAdd(fee, WithdrawalFee(m_doc, fee));
         DepositTransaction(false, p.fixedDeposit <= fee ? p.fixedDeposit
                                                         : std::min(p.fixedDeposit, charge));
     }
@@ -62,8 +63,8 @@ void CSpielleitung::BuyShop(int field) {
     CSpieler& p = m_doc.Current();
     if (!p.PayForProperty(f.prices[0]))
         return;
-    p.creditLimit += f.prices[0];
     f.owner = p.index;
+    p.creditLimit = ShopCredit(m_doc, p.index);
     ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
@@ -91,9 +92,9 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
     if (m_doc.OwnsWholeChain(f.chain, from))
         EndChainInsurances(f.chain, from);
     f.owner = to;
-    taker.creditLimit += price;
-    giver.creditLimit -= price;
-    taker.wealth += price;
+    taker.creditLimit = ShopCredit(m_doc, to);
+    giver.creditLimit = ShopCredit(m_doc, from);
+    taker.wealth = SaturatedAdd(taker.wealth, price);
     if (giver.wealth >= price)
         giver.wealth -= price;
     m_ui.InvalidateOwnerStrip(shop);

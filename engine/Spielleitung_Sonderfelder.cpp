@@ -1,4 +1,5 @@
 #include "ai/Rechner.h"
+#include "core/Geld.h"
 #include "core/Texte.h"
 #include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
@@ -74,7 +75,7 @@ void CSpielleitung::PriceRise() {
             continue;
         ownsAny = true;
         for (int k = 0; k < kLevelCount - 1; ++k)
-            f.yields[k] = static_cast<int>(static_cast<long long>(f.yields[k]) * 105 / 100);
+            f.yields[k] = SaturatedMoney(static_cast<long long>(f.yields[k]) * 105 / 100);
     }
     if (!ownsAny)
         return;
@@ -154,7 +155,7 @@ void CSpielleitung::QuestionField() {
             return;
         }
     } else if (p.Pay(m_doc.knowledgeBonus)) {
-        m_doc.ignorancePot += m_doc.knowledgeBonus;
+        m_doc.ignorancePot = SaturatedAdd(m_doc.ignorancePot, m_doc.knowledgeBonus);
     } else {
         GoBankrupt();
         return;

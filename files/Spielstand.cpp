@@ -1,5 +1,6 @@
 #include "files/Spielstand.h"
 
+#include "core/Geld.h"
 #include "core/KontorixDoc.h"
 #include "files/Dateiausgabe.h"
 #include "files/Konfiguration.h"
@@ -174,7 +175,6 @@ void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& d
     player.wealth = p.wealth;
     player.roundsToSitOut = p.roundsToSitOut;
     player.miesFace = p.roundsToSitOut > 0;
-    player.creditLimit = 0;
     if (p.position == kHome) {
         player.PlaceAtHome();
     } else {
@@ -198,9 +198,8 @@ void Apply(CKontorixDoc& doc, const CStand& stand) {
         ApplyPlayer(doc.players[p], stand.players[p], doc);
     for (int i = 0; i < kFieldCount; ++i)
         ApplyField(doc.fields[i], stand.fields[i]);
-    for (const auto& f : doc.fields)
-        if (f.HasOwner())
-            doc.players[f.owner].creditLimit += f.prices[0];
+    for (auto& p : doc.players)
+        p.creditLimit = ShopCredit(doc, p.index);
     for (const auto& p : doc.players)
         if (p.OnBoard())
             ++doc.fields[p.position].piecesHere;

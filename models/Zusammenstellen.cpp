@@ -1,18 +1,16 @@
 #include "models/Zusammenstellen.h"
 
+#include "core/Geld.h"
 #include "models/Zahleingabe.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace {
 
-// A credit limit is the sum of the purchase prices of the player's shops; prices typed in
-// here can make that sum larger than a credit limit can hold.
-void MoveCredit(CSpieler& p, long long amount) {
-    p.creditLimit = static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(p.creditLimit) + amount, INT_MIN, INT_MAX));
+// Prices typed in here can make a player's shops worth more than a credit limit can hold.
+void SettleCredit(CKontorixDoc& doc, int player) {
+    if (IsValidPlayer(player))
+        doc.players[player].creditLimit = ShopCredit(doc, player);
 }
 
 bool IsShop(const CKontorixDoc& doc, int field) {
@@ -75,12 +73,8 @@ bool CZusammenstellen::Apply() {
         return false;
     shop.owner = m_owner;
     shop.level = m_level;
-    if (m_owner != oldOwner) {
-        if (IsValidPlayer(m_owner))
-            MoveCredit(m_doc.players[m_owner], shop.prices[0]);
-        if (IsValidPlayer(oldOwner))
-            MoveCredit(m_doc.players[oldOwner], -static_cast<long long>(shop.prices[0]));
-    }
+    SettleCredit(m_doc, m_owner);
+    SettleCredit(m_doc, oldOwner);
     return true;
 }
 
@@ -109,12 +103,10 @@ bool CPreise::Apply(const CEintraege& entries) {
     if (!IsShop(m_doc, m_field) || Check(entries).badEntry)
         return false;
     CFeld& shop = m_doc.fields[m_field];
-    const int oldPrice = shop.prices[0];
     for (int k = 0; k < kLevelCount; ++k) {
         shop.prices[k] = *ReadNumberEntry(entries[k], 1, INT32_MAX).value;
         shop.yields[k] = *ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX).value;
     }
-    if (IsValidPlayer(shop.owner))
-        MoveCredit(m_doc.players[shop.owner], static_cast<long long>(shop.prices[0]) - oldPrice);
+    SettleCredit(m_doc, shop.owner);
     return true;
 }

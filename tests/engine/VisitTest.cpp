@@ -32,7 +32,10 @@ class BuyTest : public VisitTest, public ::testing::WithParamInterface<CKauf> {}
 TEST_P(BuyTest, APersonBuysWhatCashAndCreditCover) {
     const CKauf& row = GetParam();
     Player(0).cash = row.cash;
-    Player(0).creditLimit = row.credit;
+    if (row.credit > 0) { // the credit of a shop elsewhere
+        Field(39).prices[0] = row.credit;
+        Own(0, {39});
+    }
     ui.buyAnswers = {row.answer};
     Stand(0, 1);
     engine.LandOnShop(1);
