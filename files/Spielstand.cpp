@@ -2,6 +2,7 @@
 
 #include "core/Geld.h"
 #include "core/KontorixDoc.h"
+#include "core/Layout.h"
 #include "files/Dateiausgabe.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"
@@ -179,8 +180,8 @@ void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& d
         player.PlaceAtHome();
     } else {
         player.position = p.position;
-        player.pieceX = doc.fields[p.position].x + 5;
-        player.pieceY = doc.fields[p.position].y + 5;
+        player.pieceX = doc.fields[p.position].x + kPieceInset;
+        player.pieceY = doc.fields[p.position].y + kPieceInset;
     }
 }
 
@@ -284,12 +285,13 @@ CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path) {
     return result;
 }
 
+// Folders such as ".local" or "Alt.1" and a leading "./" say nothing about the game, so only
+// the file name counts. Backslashes separate folders too: a Windows path typed or stored in a
+// file still gives its name.
 std::string TitleFromPath(const std::filesystem::path& path) {
     const std::string text = path.string();
-    const auto dot = text.find('.');
-    if (dot == std::string::npos)
-        return {};
-    const std::string head = text.substr(0, dot);
-    const auto separator = head.find_last_of("/\\");
-    return separator == std::string::npos ? head : head.substr(separator + 1);
+    const auto separator = text.find_last_of("/\\");
+    const std::string name = separator == std::string::npos ? text : text.substr(separator + 1);
+    const auto dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : name.substr(0, dot);
 }

@@ -23,7 +23,8 @@ CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& pa
 // holds a value the game cannot play with; the fresh game then stays.
 CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path);
 
-// The part of the path before its first "." and after its last folder separator.
+// The file name up to its last "." ("/" and "\\" both end a folder); empty when the name has
+// no ".".
 std::string TitleFromPath(const std::filesystem::path& path);
 
 // The 986 lines of the file for the current game.

@@ -416,14 +416,28 @@ TEST_F(SpielstandTest, SavingOverAFolderOrIntoNoFolderFails) {
     EXPECT_EQ(SaveGame(doc, "").message, kSaveMessage);
 }
 
-TEST(TitleFromPath, IsThePathBeforeItsFirstDotAfterTheLastFolder) {
+TEST_F(SpielstandTest, AGameLoadedFromAFolderWithADotIsTitledByItsFileName) {
+    const auto dotted = folder / ".local" / "Alt.1";
+    std::filesystem::create_directories(dotted);
+    WriteBytes(dotted / "P.kxs", Crlf(HandWrittenGame()));
+    ASSERT_TRUE(LoadGame(doc, dotted / "P.kxs"));
+    EXPECT_EQ(doc.title, "P");
+}
+
+TEST(TitleFromPath, IsTheFileNameBeforeItsLastDot) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Spiele/Partie1.kxs", "Partie1"},
-        {"/home/anna/Alt.1/P.kxs", "Alt"},
-        {"C:\\Spiele\\Partie2.kxs", "Partie2"},
+        {"/home/anna/Spiele/Partie1.kxs", "Partie1"},
+        {"/home/anna/Alt.1/P.kxs", "P"},
+        {"./Partie.kxs", "Partie"},
+        {"/home/anna/.local/share/Partie.kxs", "Partie"},
+        {"C:\\Spiele\\Partie1.kxs", "Partie1"},
+        {"C:\\Alt.1\\P.kxs", "P"},
         {"P.kxs", "P"},
+        {"/tmp/x.y.kxs", "x.y"},
+        {"/home/anna/Alt.1/ohne Punkt", ""},
         {"ohne Punkt", ""},
-        {"/tmp/x.y.kxs", "x"},
+        {"/home/anna/.kxs", ""},
+        {"", ""},
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(TitleFromPath(path), title) << path;
