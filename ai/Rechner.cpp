@@ -43,7 +43,7 @@ bool ChainBlocked(const CKontorixDoc& doc, int chain) {
 int ChainValue(const CKontorixDoc& doc, int chain) {
     int value = 0;
     for (int f : doc.ChainFields(chain))
-        value = SaturatedAdd(value, doc.fields[f].VisitFee(5));
+        value = SaturatedAdd(value, doc.fields[f].VisitFee(kTopLevel));
     return value;
 }
 
@@ -100,7 +100,7 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc) {
 
 std::optional<CHandel> FindPurchase(CKontorixDoc& doc) {
     CSpieler& p = doc.Current();
-    if (doc.SoldShopCount() <= 20 || !doc.computersBuyFromPlayers)
+    if (doc.SoldShopCount() <= kSoldShopsBeforeBuyingFromPlayers || !doc.computersBuyFromPlayers)
         return std::nullopt;
     for (const auto& wanted : doc.fields) {
         if (p.cash <= 0)
@@ -154,7 +154,7 @@ bool ComputerAcceptsTrade(const CKontorixDoc& doc, const CHandel& deal) {
             if (!IsValidField(s))
                 continue;
             sum += CompletesChain(doc, s, forPlayer) ? ChainValue(doc, doc.fields[s].chain)
-                                                     : doc.fields[s].VisitFee(5);
+                                                     : doc.fields[s].VisitFee(kTopLevel);
         }
         return sum;
     };
@@ -172,10 +172,11 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     const int sold = doc.SoldShopCount();
     const int risk = VisitRisk(doc, p.index);
     const auto& chain = doc.ChainFields(here.chain);
-    const bool allFull =
-        std::all_of(chain.begin(), chain.end(), [&](int f) { return doc.fields[f].level == 5; });
-    if (!here.IsBusiness() || sold < 20 || sold < doc.shopsSoldBeforeBuilding ||
-        !doc.OwnsWholeChain(here.chain, p.index) || allFull || p.Funds() < risk)
+    const bool allFull = std::all_of(chain.begin(), chain.end(),
+                                     [&](int f) { return doc.fields[f].level == kTopLevel; });
+    if (!here.IsBusiness() || sold < kSoldShopsBeforeBuilding ||
+        sold < doc.shopsSoldBeforeBuilding || !doc.OwnsWholeChain(here.chain, p.index) || allFull ||
+        p.Funds() < risk)
         return std::nullopt;
 
     // One stage per field and pass, so the stages spread evenly over the chain.
@@ -183,7 +184,7 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     long long budget = (p.Funds() - risk) / 2;
     auto canAfford = [&] {
         for (size_t s = 0; s < chain.size(); ++s)
-            if (planned[s] && *planned[s] < 5 &&
+            if (planned[s] && *planned[s] < kTopLevel &&
                 doc.fields[chain[s]].prices[*planned[s] + 1] <= budget)
                 return true;
         return false;
@@ -195,8 +196,8 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
         for (size_t s = 0; s < chain.size(); ++s) {
             const CFeld& f = doc.fields[chain[s]];
             const int level = planned[s].value_or(f.level);
-            if (level == 5) {
-                planned[s] = 5;
+            if (level == kTopLevel) {
+                planned[s] = kTopLevel;
             } else if (f.prices[level + 1] <= budget) {
                 planned[s] = level + 1;
                 budget -= f.prices[level + 1];
@@ -216,7 +217,7 @@ std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
     std::vector<std::string> lines;
     if (doc.disastersOn) {
         for (const auto& d : doc.disasters)
-            if (d.countdown < 10 && doc.OwnsWholeChain(d.chain, doc.current))
+            if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
                 lines.push_back(doc.LoadText(166 + d.chain) + ":" + d.name);
     }
     if (lines.empty())

@@ -10,6 +10,25 @@
 
 // The computer players' judgement: plain rules over the game state, no screen involved.
 
+// What a computer player goes by. Of the 30 shops on the board:
+// it offers to buy another player's shop only when more than this many are sold, since before
+// that unowned shops are the cheaper way to complete a chain;
+inline constexpr int kSoldShopsBeforeBuyingFromPlayers = 20;
+// it builds no stage before this many are sold, whatever the rule value says, so that early
+// money goes into shops;
+inline constexpr int kSoldShopsBeforeBuilding = 20;
+// it makes a fixed deposit only when at most this many are still for sale, so that it keeps its
+// cash while there are shops to buy,
+inline constexpr int kUnsoldShopsForDeposit = 5;
+// and only with at least this much cash,
+inline constexpr int kCashForDeposit = 5000;
+// standing on this field or later: the start field, where the interest is paid, is near,
+inline constexpr int kFirstDepositField = 28;
+// and only a sum of at least this much, left after keeping twice the reserve in cash.
+inline constexpr int kSmallestDeposit = 10000;
+// A disaster shows in the warnings while fewer than this many of its countdown's turns are left.
+inline constexpr int kWarningTurns = 10;
+
 // The largest yield of the present level among other owners' fields, doubled for a whole chain.
 int VisitRisk(const CKontorixDoc& doc, int player);
 // Every field of f's chain other than f belongs to the player.

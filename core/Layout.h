@@ -24,5 +24,7 @@ struct CLayout {
 };
 
 inline constexpr CPunkt kBoardOrigin = {5, 5};
+// A piece on a field stands this far right of and below the field's top-left corner.
+inline constexpr int kPieceInset = 5;
 
 const CLayout& Layout(bool largeLayout);

@@ -1,5 +1,6 @@
 #include "engine/Spielleitung.h"
 
+#include "core/Layout.h"
 #include "files/Konfiguration.h"
 
 #include <algorithm>
@@ -142,8 +143,8 @@ void CSpielleitung::MovePieceTo(int target) {
         const int next = from == kHome ? 0 : (from + 1) % kFieldCount;
         CFeld& field = m_doc.fields[next];
         p.position = next;
-        p.pieceX = field.x + 5;
-        p.pieceY = field.y + 5;
+        p.pieceX = field.x + kPieceInset;
+        p.pieceY = field.y + kPieceInset;
         ++field.piecesHere;
         m_ui.PlacePiece(p.index);
         m_ui.WaitPumping(kStepMs);

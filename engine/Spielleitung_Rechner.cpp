@@ -82,11 +82,12 @@ void CSpielleitung::ComputerDeposits() {
     for (int c = 1; c <= kChainCount; ++c)
         if (m_doc.OwnsWholeChain(c, p.index))
             for (int f : m_doc.ChainFields(c))
-                buildingLeft = buildingLeft || m_doc.fields[f].level < 5;
-    if (unowned > 5 || buildingLeft || p.cash < 5000 || p.position < 28)
+                buildingLeft = buildingLeft || m_doc.fields[f].level < kTopLevel;
+    if (unowned > kUnsoldShopsForDeposit || buildingLeft || p.cash < kCashForDeposit ||
+        p.position < kFirstDepositField)
         return;
     const long long amount = static_cast<long long>(p.cash) - 2LL * risk;
-    if (amount >= 10000)
+    if (amount >= kSmallestDeposit)
         DepositTransaction(true, static_cast<int>(amount));
 }
 
