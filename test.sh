@@ -1,28 +1,65 @@
 #!/usr/bin/env bash
-# Sets up what the build needs, builds everything and runs all tests:
-# once as a normal build and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up what the build needs, builds everything once in build/ and runs every test: the
+# layers and their tests under AddressSanitizer and UndefinedBehaviorSanitizer, every fuzz
+# corpus replayed through its reader, the simulator checks and the asset checks; then checks
+# the formatting. Prints the time of each stage at the end.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/deps.sh
-
 export QT_QPA_PLATFORM=offscreen
 export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+stage_names=()
+stage_ms=()
+running=""
+report() {
+    local status=$?
+    echo
+    echo "Stage times:"
+    if [ -n "$running" ]; then
+        stage_names+=("$running (failed)")
+        stage_ms+=($((($(date +%s%N) - running_since) / 1000000)))
+    fi
+    for i in "${!stage_names[@]}"; do
+        printf '  %-19s %4d.%d s\n' "${stage_names[$i]}" $((stage_ms[i] / 1000)) \
+            $((stage_ms[i] % 1000 / 100))
+    done
+    [ "$status" -eq 0 ] && echo "All stages passed." || echo "FAILED (exit status $status)."
+}
+trap report EXIT
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON -DKONTORIX_ASSETS=OFF
-cmake --build build-asan -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# stage NAME COMMAND...: runs the command and notes its wall time.
+stage() {
+    running=$1
+    shift
+    running_since=$(date +%s%N)
+    "$@"
+    stage_names+=("$running")
+    stage_ms+=($((($(date +%s%N) - running_since) / 1000000)))
+    running=""
+}
 
-# The file readers' fuzz targets, built with clang when it is there; each runs briefly as a test.
-if command -v clang++ >/dev/null 2>&1; then
-    cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKONTORIX_FUZZ=ON -DKONTORIX_ASSETS=OFF
-    cmake --build build-fuzz -j "$jobs"
-    ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
-fi
+configure() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON \
+        -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF
+}
+
+# Every C++ file in the tree, formatted as .clang-format says.
+check_format() {
+    local files
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        files=$(git ls-files '*.cpp' '*.h')
+    else
+        files=$(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+    fi
+    echo "$files" | xargs -r clang-format --dry-run -Werror
+}
+
+stage deps tools/deps.sh
+stage configure configure
+stage build cmake --build build -j "$jobs"
+stage tests ctest --test-dir build --output-on-failure -j "$jobs"
+stage format check_format

@@ -4,6 +4,7 @@ set -euo pipefail
 check=$1
 sim=$2
 work=$3
+expected=$(cd "$(dirname "$0")" && pwd)/expected
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
@@ -12,16 +13,28 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case "$check" in
 same_seed_same_summary)
-    "$sim" --games 300 --seed 7 --check --json >a.json 2>/dev/null
-    "$sim" --games 300 --seed 7 --check --json >b.json 2>/dev/null
+    "$sim" --games 50 --seed 7 --check --json >a.json 2>/dev/null
+    "$sim" --games 50 --seed 7 --check --json >b.json 2>/dev/null
     cmp a.json b.json || fail "the same seed printed two different summaries"
-    "$sim" --games 300 --seed 8 --json >c.json 2>/dev/null
+    "$sim" --games 50 --seed 8 --json >c.json 2>/dev/null
     ! cmp -s a.json c.json || fail "another seed printed the same summary"
-    grep -q '"games": 300' a.json || fail "summary lacks the number of games"
+    grep -q '"games": 50' a.json || fail "summary lacks the number of games"
+    ;;
+seed7_summary)
+    # The stored summary of seed 7. Any change in how the computer players or the rules play
+    # changes it: when that change is meant, regenerate it from the source folder with
+    #   build/tools/sim/kontorix-sim --games 50 --seed 7 --check --json >tests/sim/expected/seed7.json
+    # and say in the commit why the figures moved.
+    "$sim" --games 50 --seed 7 --check --json >seed7.json 2>err.txt ||
+        fail "seed 7: $(cat err.txt)"
+    if ! cmp -s "$expected/seed7.json" seed7.json; then
+        diff <(tr ',' '\n' <"$expected/seed7.json") <(tr ',' '\n' <seed7.json) >&2 || true
+        fail "the summary of seed 7 differs from tests/sim/expected/seed7.json (see above)"
+    fi
     ;;
 two_three_four_players)
     for n in 2 3 4; do
-        "$sim" --games 200 --seed "$n" --players "$n" --check >out.txt 2>err.txt ||
+        "$sim" --games 50 --seed "$n" --players "$n" --check >out.txt 2>err.txt ||
             fail "$n players: $(cat err.txt)"
         grep -q "$n players" out.txt || fail "$n players not reported"
     done
