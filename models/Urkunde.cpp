@@ -19,13 +19,7 @@ constexpr int kOffsetPartlyExpandedChain = 365;
 
 CUrkunde::CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode)
     : m_doc(doc), m_field(IsValidField(field) ? field : 0), m_mode(mode),
-      m_previousHelpContext(doc.helpContext) {
-    doc.helpContext = kHelpContext;
-}
-
-CUrkunde::~CUrkunde() {
-    m_doc.helpContext = m_previousHelpContext;
-}
+      m_help(doc, kHelpContext) {}
 
 std::string CUrkunde::Title() const {
     return m_doc.LoadText(kOffsetTitle);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/Meldung.h"
 
 #include <string>
@@ -28,7 +29,6 @@ public:
     static constexpr int kHelpContext = 114;
 
     CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode);
-    ~CUrkunde();
     CUrkunde(const CUrkunde&) = delete;
     CUrkunde& operator=(const CUrkunde&) = delete;
 
@@ -58,7 +58,7 @@ private:
     CKontorixDoc& m_doc;
     int m_field;
     EUrkundeModus m_mode;
-    int m_previousHelpContext;
+    CHelpContext m_help;
 };
 
 // What the board's deed asked for, carried out for the current player: a sale frees the shop

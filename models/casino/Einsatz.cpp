@@ -19,13 +19,7 @@ std::string NetResultText(const CKontorixDoc& doc, long long net) {
 
 } // namespace kasino
 
-CEinsatz::CEinsatz(CKontorixDoc& doc) : m_doc(doc) {
-    m_doc.helpContext = kHelpContext;
-}
-
-CEinsatz::~CEinsatz() {
-    m_doc.helpContext = 0;
-}
+CEinsatz::CEinsatz(CKontorixDoc& doc) : m_doc(doc), m_help(doc, kHelpContext) {}
 
 CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     CEinsatzPruefung result;

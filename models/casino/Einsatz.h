@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 
 #include <optional>
 #include <string>
@@ -58,7 +59,6 @@ public:
 
     // Sets the help context while the dialog is open.
     explicit CEinsatz(CKontorixDoc& doc);
-    ~CEinsatz();
     CEinsatz(const CEinsatz&) = delete;
     CEinsatz& operator=(const CEinsatz&) = delete;
 
@@ -70,4 +70,5 @@ public:
 
 private:
     CKontorixDoc& m_doc;
+    CHelpContext m_help;
 };

@@ -28,13 +28,8 @@ constexpr int kBankWins = 117;
 } // namespace
 
 CKarten::CKarten(CKontorixDoc& doc, int stake)
-    : m_doc(doc), m_stake(stake), m_values(doc.cardValues) {
-    m_doc.helpContext = kHelpContext;
+    : m_doc(doc), m_help(doc, kHelpContext), m_stake(stake), m_values(doc.cardValues) {
     NewHand();
-}
-
-CKarten::~CKarten() {
-    m_doc.helpContext = 0;
 }
 
 std::optional<CKartenzug> CKarten::ClickPlace(int place) {

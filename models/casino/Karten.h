@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/casino/Einsatz.h"
 
 #include <array>
@@ -38,7 +39,6 @@ public:
 
     // Copies the card values and sets the help context while the game is open.
     CKarten(CKontorixDoc& doc, int stake);
-    ~CKarten();
     CKarten(const CKarten&) = delete;
     CKarten& operator=(const CKarten&) = delete;
 
@@ -82,6 +82,7 @@ public:
 
 private:
     CKontorixDoc& m_doc;
+    CHelpContext m_help;
     int m_stake;
     long long m_net = 0;
     std::array<int, kRankCount> m_values;

@@ -60,13 +60,9 @@ CSechsHalten ChooseBankHolds(const CSechsWuerfel& dice, CSechsHalten holds) {
     return holds;
 }
 
-CWuerfel::CWuerfel(CKontorixDoc& doc, int stake) : m_doc(doc), m_stake(stake) {
-    m_doc.helpContext = kHelpContext;
+CWuerfel::CWuerfel(CKontorixDoc& doc, int stake)
+    : m_doc(doc), m_help(doc, kHelpContext), m_stake(stake) {
     NewGame();
-}
-
-CWuerfel::~CWuerfel() {
-    m_doc.helpContext = 0;
 }
 
 std::optional<EKlang> CWuerfel::SetPlayerHold(int die, bool held) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/casino/Einsatz.h"
 
 #include <array>
@@ -49,7 +50,6 @@ public:
 
     // Sets the help context while the game is open.
     CWuerfel(CKontorixDoc& doc, int stake);
-    ~CWuerfel();
     CWuerfel(const CWuerfel&) = delete;
     CWuerfel& operator=(const CWuerfel&) = delete;
 
@@ -95,6 +95,7 @@ public:
 
 private:
     CKontorixDoc& m_doc;
+    CHelpContext m_help;
     int m_stake;
     long long m_net = 0;
     std::array<int, kDiceCount> m_dice{};

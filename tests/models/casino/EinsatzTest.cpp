@@ -1,6 +1,8 @@
 #include "models/casino/Einsatz.h"
 
 #include "files/Konfiguration.h"
+#include "models/casino/Karten.h"
+#include "models/casino/Wuerfel.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -113,12 +115,32 @@ TEST_F(EinsatzTest, OnlyTheCurrentPlayersMoneyCounts) {
 
 TEST_F(EinsatzTest, OpensWithTheDefaultStakeAndItsHelpTopic) {
     doc.defaultStake = 4500;
+    doc.helpContext = 7;
     {
         const CEinsatz dialog(doc);
         EXPECT_EQ(dialog.DefaultStake(), 4500);
         EXPECT_EQ(doc.helpContext, 104);
     }
-    EXPECT_EQ(doc.helpContext, 0);
+    EXPECT_EQ(doc.helpContext, 7);
+}
+
+// Each dialog that closes gives back the topic of the one it was opened from.
+TEST_F(EinsatzTest, DialogsOpenedInsideOthersLeaveTheOuterTopics) {
+    doc.helpContext = 7;
+    {
+        CKarten cards(doc, 1000);
+        {
+            const CEinsatz dialog(doc);
+            EXPECT_EQ(doc.helpContext, 104);
+            {
+                CWuerfel dice(doc, 1000);
+                EXPECT_EQ(doc.helpContext, 111);
+            }
+            EXPECT_EQ(doc.helpContext, 104);
+        }
+        EXPECT_EQ(doc.helpContext, 110);
+    }
+    EXPECT_EQ(doc.helpContext, 7);
 }
 
 TEST_F(EinsatzTest, NetResultTextNamesWinOrLoss) {

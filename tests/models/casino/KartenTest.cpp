@@ -294,12 +294,13 @@ TEST_F(KartenTest, SilentWithoutSoundEffects) {
     EXPECT_FALSE(game.PendingOutcome()->sound);
 }
 
-TEST_F(KartenTest, HelpTopicWhileOpen) {
+TEST_F(KartenTest, HelpTopicWhileOpenThenTheOneBefore) {
+    doc.helpContext = 7;
     {
         CKarten game(doc, kStake);
         EXPECT_EQ(doc.helpContext, 110);
     }
-    EXPECT_EQ(doc.helpContext, 0);
+    EXPECT_EQ(doc.helpContext, 7);
 }
 
 struct CBild {

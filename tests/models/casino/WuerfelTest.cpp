@@ -365,12 +365,13 @@ TEST_F(WuerfelTest, SilentWithoutSoundEffects) {
 
 TEST_F(WuerfelTest, LabelsAndHelpTopic) {
     doc.Current().name = "Greta";
+    doc.helpContext = 7;
     {
         CWuerfel game(doc, kStake);
         EXPECT_EQ(game.PlayerDiceLabel(), "Würfel von Greta");
         EXPECT_EQ(doc.helpContext, 111);
     }
-    EXPECT_EQ(doc.helpContext, 0);
+    EXPECT_EQ(doc.helpContext, 7);
 }
 
 TEST(WuerfelbildTest, QuestionMarkBeforeTheFirstThrowThenTheFaces) {
