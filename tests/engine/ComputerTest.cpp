@@ -41,7 +41,7 @@ class VisitRiskTest : public ComputerTest, public ::testing::WithParamInterface<
 
 TEST_P(VisitRiskTest, TheLargestYieldOfAnotherOwnersLevel) {
     for (auto [field, owner, level] : GetParam().shops) {
-        Field(field).owner = owner;
+        Own(owner, {field});
         Field(field).level = level;
     }
     EXPECT_EQ(VisitRisk(doc, 1), GetParam().expected);

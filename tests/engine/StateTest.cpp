@@ -207,7 +207,7 @@ class WholeChainTest : public CSpielTest, public ::testing::WithParamInterface<C
 
 TEST_P(WholeChainTest, OwnsWholeChain) {
     for (auto [field, player] : GetParam().owners)
-        Field(field).owner = player;
+        Own(player, {field});
     EXPECT_EQ(doc.OwnsWholeChain(GetParam().chain, GetParam().player), GetParam().whole);
 }
 

@@ -111,7 +111,10 @@ class StartBonusTest : public TurnTest, public ::testing::WithParamInterface<CSt
 TEST_P(StartBonusTest, DebtCostsTwiceTheDepositRate) {
     const CStart& row = GetParam();
     Player(2).cash = row.cash;
-    Player(2).creditLimit = row.cash < 0 ? -row.cash : 0;
+    if (row.cash < 0) { // the debt is covered by a shop elsewhere
+        Field(39).prices[0] = -row.cash;
+        Own(2, {39});
+    }
     Player(2).wealth = 30000;
     Player(2).fixedDeposit = row.deposit;
     doc.depositInterest = row.rate;
@@ -423,6 +426,7 @@ TEST_P(BankruptcyTest, TheGameEndsWhenAtMostOnePlayerOrNoPersonIsLeft) {
         EXPECT_TRUE(p.miesFace);
         // The running turn hands on.
         EXPECT_NE(engine.status.dieA, engine.status.dieB);
+        HandOnAfterBankruptcy();
     }
 }
 

@@ -13,6 +13,7 @@ protected:
         doc.current = 0;
         Stand(0, field);
         engine.LandOnShop(field);
+        HandOnAfterBankruptcy();
     }
 };
 
@@ -140,7 +141,10 @@ class ShortVisitorTest : public VisitTest,
 TEST_P(ShortVisitorTest, WhoCannotPayGivesWhatCanBeRaisedAndLeaves) {
     const CZahlungsunfaehig& row = GetParam();
     Player(0).cash = row.cash;
-    Player(0).creditLimit = row.credit;
+    if (row.credit > 0) { // the credit of a shop elsewhere
+        Field(39).prices[0] = row.credit;
+        Own(0, {39});
+    }
     VezuvVisitsFrank(1, row.fee);
 
     EXPECT_EQ(Player(1).cash, 30000 + row.ownerGets);
@@ -282,6 +286,7 @@ TEST_P(DepositWithdrawalTest, AShortComputerWithdrawsItsDepositWithPenalty) {
     doc.current = 1;
     Stand(1, 19);
     engine.LandOnShop(19);
+    HandOnAfterBankruptcy();
 
     EXPECT_EQ(frank.fixedDeposit, row.deposit - row.withdrawn);
     EXPECT_EQ(Player(0).cash, row.ownerCash);
@@ -416,6 +421,7 @@ protected:
         doc.current = 1;
         Stand(1, 19);
         engine.LandOnShop(19);
+        HandOnAfterBankruptcy();
     }
     size_t Cancellations() { return ui.NoticesTitled(Text(186)).size(); }
 };

@@ -3,6 +3,7 @@
 #include "Skript.h"
 #include "core/Pruefung.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -169,7 +170,7 @@ TEST_F(AusbauTest, SaleNearTheWealthCapStillPaysOut) {
 
 // Prices typed in setup mode can add up beyond what one payment can carry.
 TEST_F(AusbauTest, StagesCostingMoreThanAnyPaymentAreRefused) {
-    Field(1).prices.fill(INT_MAX);
+    std::fill(Field(1).prices.begin() + 1, Field(1).prices.end(), INT_MAX); // the stages
     Player(0).cash = INT_MAX;
     CAusbau dialog(doc, 1);
     ASSERT_TRUE(dialog.Choose(5));

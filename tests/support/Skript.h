@@ -210,8 +210,23 @@ protected:
     const std::string& Text(int offset) const { return doc.LoadText(offset); }
     std::string Money(int amount) const { return doc.FormatMoney(amount); }
 
+    // After part of a turn that bankrupted the current player, the rest of the turn hands on
+    // to the next player (the bankruptcy makes the dice differ).
+    void HandOnAfterBankruptcy() {
+        if (!doc.Current().inGame)
+            engine.NextPlayer();
+    }
+
     // Credit limits, pieces-here counts and indices still agree with the board.
     void ExpectConsistent() { EXPECT_EQ(CheckInvariants(doc), std::nullopt); }
+
+    // Every test ends in a consistent game, unless it breaks the state on purpose.
+    void TearDown() override {
+        if (!brokenOnPurpose) {
+            EXPECT_EQ(CheckInvariants(doc), std::nullopt) << "at the end of the test";
+        }
+    }
+    bool brokenOnPurpose = false;
 
     CSkriptOberflaeche ui;
     CKontorixDoc doc;
