@@ -1,6 +1,7 @@
 #include "ai/Rechner.h"
 
 #include "core/Geld.h"
+#include "core/Textnummern.h"
 
 #include <algorithm>
 
@@ -169,14 +170,17 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     if (!p.OnBoard())
         return std::nullopt;
     const CFeld& here = doc.fields[p.position];
+    // Asked on every computer turn: the cheap conditions go first, the risk is found last.
+    if (!here.IsBusiness() || !doc.OwnsWholeChain(here.chain, p.index))
+        return std::nullopt;
     const int sold = doc.SoldShopCount();
-    const int risk = VisitRisk(doc, p.index);
-    const auto& chain = doc.ChainFields(here.chain);
+    const auto chain = doc.ChainFields(here.chain);
     const bool allFull = std::all_of(chain.begin(), chain.end(),
                                      [&](int f) { return doc.fields[f].level == kTopLevel; });
-    if (!here.IsBusiness() || sold < kSoldShopsBeforeBuilding ||
-        sold < doc.shopsSoldBeforeBuilding || !doc.OwnsWholeChain(here.chain, p.index) || allFull ||
-        p.Funds() < risk)
+    if (sold < kSoldShopsBeforeBuilding || sold < doc.shopsSoldBeforeBuilding || allFull)
+        return std::nullopt;
+    const int risk = VisitRisk(doc, p.index);
+    if (p.Funds() < risk)
         return std::nullopt;
 
     // One stage per field and pass, so the stages spread evenly over the chain.
@@ -218,9 +222,9 @@ std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
     if (doc.disastersOn) {
         for (const auto& d : doc.disasters)
             if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
-                lines.push_back(doc.LoadText(166 + d.chain) + ":" + d.name);
+                lines.push_back(doc.ChainName(d.chain) + ":" + d.name);
     }
     if (lines.empty())
-        lines.push_back(doc.LoadText(189));
+        lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));
     return lines;
 }

@@ -1,6 +1,7 @@
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
 #include <algorithm>
@@ -70,9 +71,14 @@ void CSpielleitung::ComputerExpand() {
 
 void CSpielleitung::ComputerDeposits() {
     CSpieler& p = m_doc.Current();
-    const int risk = VisitRisk(m_doc, p.index);
-    if (p.position == feld::kPriceRise && p.fixedDeposit > 0 && p.Funds() < risk)
-        DepositTransaction(false, std::min(risk, p.fixedDeposit));
+    // Every computer turn comes here: the cheap conditions go first, the risk is found last.
+    if (p.position == feld::kPriceRise && p.fixedDeposit > 0) {
+        const int risk = VisitRisk(m_doc, p.index);
+        if (p.Funds() < risk)
+            DepositTransaction(false, std::min(risk, p.fixedDeposit));
+    }
+    if (p.cash < kCashForDeposit || p.position < kFirstDepositField)
+        return;
 
     int unowned = 0;
     for (const auto& f : m_doc.fields)
@@ -83,10 +89,9 @@ void CSpielleitung::ComputerDeposits() {
         if (m_doc.OwnsWholeChain(c, p.index))
             for (int f : m_doc.ChainFields(c))
                 buildingLeft = buildingLeft || m_doc.fields[f].level < kTopLevel;
-    if (unowned > kUnsoldShopsForDeposit || buildingLeft || p.cash < kCashForDeposit ||
-        p.position < kFirstDepositField)
+    if (unowned > kUnsoldShopsForDeposit || buildingLeft)
         return;
-    const long long amount = static_cast<long long>(p.cash) - 2LL * risk;
+    const long long amount = static_cast<long long>(p.cash) - 2LL * VisitRisk(m_doc, p.index);
     if (amount >= kSmallestDeposit)
         DepositTransaction(true, static_cast<int>(amount));
 }
@@ -102,8 +107,8 @@ void CSpielleitung::ComputerInsuranceRound() {
             continue;
         if (m_doc.Message(EMeldung::ComputerInsurance))
             m_ui.ShowNotice(p.name + " schließt folgende Versicherung ab: '" + d.name +
-                                " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
-                            m_doc.LoadText(187), p.pictureFile);
+                                " für die Geschäftskette " + m_doc.ChainName(d.chain) + "'.",
+                            m_doc.LoadText(kOffsetTakeOutInsuranceTitle), p.pictureFile);
     }
     p.insurancePause = CSpieler::kInsurancePause;
 }
@@ -120,7 +125,8 @@ void CSpielleitung::ComputerWarnings() {
     p.Pay(m_doc.warningsPrice);
     m_ui.RefreshPanel();
     if (m_doc.Message(EMeldung::ComputerBuysWarnings))
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(191), m_doc.LoadText(101), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerBuysWarnings),
+                        m_doc.LoadText(kOffsetForInformation), p.pictureFile);
     ComputerInsuranceRound();
 }
 
@@ -135,12 +141,14 @@ int CSpielleitung::ComputerCasino() {
     const int d = m_doc.random.RandomRange(1, 12);
     const int result = d <= 3 ? 3 * stake : d <= 6 ? 2 * stake : d <= 9 ? -2 * stake : -3 * stake;
     if (result > 0) {
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(118) + " " + m_doc.FormatMoney(result),
-                        m_doc.LoadText(113), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCasinoWin) + " " +
+                            m_doc.FormatMoney(result),
+                        m_doc.LoadText(kOffsetCasino), p.pictureFile);
         SoundSlot(EKlang::Winner);
     } else {
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(119) + " " + m_doc.FormatMoney(-result),
-                        m_doc.LoadText(113), p.miesPictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCasinoLoss) + " " +
+                            m_doc.FormatMoney(-result),
+                        m_doc.LoadText(kOffsetCasino), p.miesPictureFile);
         SoundSlot(EKlang::Loss);
     }
     return result;
@@ -184,6 +192,7 @@ void CSpielleitung::ComputerCancelInsurances(int amount) {
             break;
         EndInsurance(m_doc, p.index, policy.chain, policy.kind);
     }
-    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(185), m_doc.LoadText(186), p.pictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCancelsInsurances),
+                    m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
     m_ui.RefreshPanel();
 }
