@@ -14,8 +14,8 @@ public:
     // a + r mod (b - a + 1); a when b < a.
     int RandomRange(int a, int b);
 
-    // Tests fix the next draws: each queued value is returned (clamped to a..b) before
-    // the generator is asked again.
+    // Tests fix the next draws: each queued value is returned before the generator is asked
+    // again. A queued value outside a..b is a mistake in the test: std::logic_error.
     void QueueDraws(std::initializer_list<int> values) { m_queued.insert(m_queued.end(), values); }
     bool HasQueuedDraws() const { return !m_queued.empty(); }
 

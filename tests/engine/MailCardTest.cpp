@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace {
@@ -226,10 +227,10 @@ TEST_P(MailDrawTest, EachOfFiveCardsCanBeDrawn) {
         EXPECT_EQ(card.money, 100 * k);
         EXPECT_FALSE(card.HasTarget());
     }
-    // No sixth card: a draw beyond the fifth gives the fifth.
+    // No sixth card: the draw goes up to five.
     CZufall random(1);
     random.QueueDraws({6});
-    EXPECT_EQ(DrawMailCard(doc.germanMailFile, random).text, "Karte 5");
+    EXPECT_THROW(DrawMailCard(doc.germanMailFile, random), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mail, MailDrawTest,
@@ -254,10 +255,11 @@ TEST_F(MailCardTest, EveryCardComesUpWithTheGenerator) {
 TEST_F(MailCardTest, LinesAfterTheLastCompleteCardBelongToNoCard) {
     WriteMail("Erste\n100\n-1\nZweite\n200\n-1\nHalbe\n300\n");
     CZufall random(1);
-    random.QueueDraws({3});
+    random.QueueDraws({2, 3});
     const CPostkarte card = DrawMailCard(doc.germanMailFile, random);
     EXPECT_EQ(card.text, "Zweite");
     EXPECT_EQ(card.money, 200);
+    EXPECT_THROW(DrawMailCard(doc.germanMailFile, random), std::logic_error); // two cards only
 }
 
 TEST_F(MailCardTest, LongLinesAreReadWholeAndKeepTheCardsInStep) {

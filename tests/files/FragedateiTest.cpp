@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -61,8 +62,8 @@ TEST_F(FragedateiTest, DrawsTheQuestionOfTheDrawnNumber) {
     EXPECT_EQ(second->statement, "Zwei");
     EXPECT_FALSE(second->truth);
     EXPECT_EQ(second->rightAnswer, "falsch");
-    // Only two questions are complete: a draw of 3 is taken as the last one.
-    EXPECT_EQ(DrawQuestion(File(), random)->statement, "Zwei");
+    // Only two questions are complete: the draw goes up to two.
+    EXPECT_THROW(DrawQuestion(File(), random), std::logic_error);
 }
 
 TEST_F(FragedateiTest, FileWithoutACompleteQuestionGivesItsFirstLines) {

@@ -1,0 +1,44 @@
+#include "core/Zufall.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct CVorgabe {
+    const char* what;
+    int queued;
+    int a;
+    int b;
+    const char* error; // empty when the value is drawn as queued
+};
+
+class QueuedDrawTest : public ::testing::TestWithParam<CVorgabe> {};
+
+// A test that queues a face the dice cannot show must not quietly play another one.
+TEST_P(QueuedDrawTest, AValueOutsideTheRangeFailsLoudly) {
+    const CVorgabe& row = GetParam();
+    CZufall random(1);
+    random.QueueDraws({row.queued});
+    if (std::string(row.error).empty()) {
+        EXPECT_EQ(random.RandomRange(row.a, row.b), row.queued);
+        return;
+    }
+    try {
+        random.RandomRange(row.a, row.b);
+        ADD_FAILURE() << "no error for " << row.queued;
+    } catch (const std::logic_error& e) {
+        EXPECT_EQ(std::string(e.what()), row.error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Random, QueuedDrawTest,
+    ::testing::Values(CVorgabe{"Lowest", 1, 1, 6, ""}, CVorgabe{"Highest", 6, 1, 6, ""},
+                      CVorgabe{"BelowTheRange", 0, 1, 6, "queued draw 0 lies outside 1..6"},
+                      CVorgabe{"AboveTheRange", 7, 1, 6, "queued draw 7 lies outside 1..6"},
+                      CVorgabe{"Negative", -1, 0, 5, "queued draw -1 lies outside 0..5"}),
+    [](const auto& row) { return std::string(row.param.what); });
+
+} // namespace
