@@ -222,7 +222,7 @@ TEST_F(DisasterTest, AnInsuredComputerIsRefundedAndLosesTheInsurance) {
     PlaysATurn(1, kRedraw);
 
     EXPECT_EQ(ui.disasters, (std::vector<std::pair<int, bool>>{{4, true}}));
-    EXPECT_GT(Player(1).cash, 30000); // refunded, nothing paid
+    EXPECT_EQ(Player(1).cash, 30000 + 2 * 6800); // the premium back, no damage paid
     EXPECT_EQ(Player(1).wealth, 50000);
     EXPECT_TRUE(Player(1).OnBoard());
     for (int f : {5, 16, 25, 35}) {

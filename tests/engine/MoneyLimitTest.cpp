@@ -33,7 +33,7 @@ TEST(MoneyLimitTest, TradesOfAPlayerAtTheTopOfTheRangeStayInRange) {
     EXPECT_EQ(deal.proposer, 2);
     ASSERT_EQ(deal.requested.size(), 1u);
     EXPECT_EQ(doc.fields[deal.requested[0]].owner, 2);
-    EXPECT_GT(deal.proposerCash, 0);
+    EXPECT_EQ(deal.proposerCash, 4804);
     EXPECT_EQ(doc.players[2].wealth, kMaxMoney - deal.proposerCash);
     EXPECT_EQ(engine.lastWinner, -1);
 }

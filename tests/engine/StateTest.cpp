@@ -3,6 +3,7 @@
 #include "files/Konfiguration.h"
 
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -435,6 +436,8 @@ TEST_F(StateTest, IndicesOutsideTheBoardAreRejected) {
 }
 
 TEST_F(StateTest, TheEngineRejectsIndicesOutsideTheBoard) {
+    for (auto& p : doc.players)
+        p.cash = 11111 * (p.index + 1); // not the starting cash, so a reset would show
     Stand(0, 5);
     engine.LandOnShop(40);
     engine.LandOnShop(-1);
@@ -454,7 +457,7 @@ TEST_F(StateTest, TheEngineRejectsIndicesOutsideTheBoard) {
     EXPECT_EQ(Player(0).position, 5);
     EXPECT_EQ(Field(5).piecesHere, 1);
     for (const auto& p : doc.players) {
-        EXPECT_EQ(p.cash, 30000);
+        EXPECT_EQ(p.cash, 11111 * (p.index + 1));
         EXPECT_TRUE(p.inGame);
     }
     EXPECT_TRUE(ui.notices.empty());
@@ -473,18 +476,51 @@ TEST_F(StateTest, ADealNamingShopsOutsideTheBoardMovesOnlyTheRealOnes) {
     EXPECT_FALSE(ComputerAcceptsTrade(doc, CHandel{0, 1, {40}, {}, 500, 0}));
 }
 
-TEST(RejectedInitTest, AFieldOutsideTheBoardIsNotInitialised) {
-    CFeld f;
-    EXPECT_NO_THROW(f.InitField(40, true, kGerman));
-    EXPECT_EQ(f.chain, kNoChain);
-    EXPECT_EQ(f.owner, kNobody);
+// Every value of a field or player, to see that nothing changed.
+auto FieldState(const CFeld& f) {
+    return std::tie(f.x, f.y, f.width, f.height, f.index, f.name, f.soundFile, f.prices, f.yields,
+                    f.owner, f.level, f.kind, f.chain, f.piecesHere, f.pictureFile, f.marked,
+                    f.insured);
+}
+auto PlayerState(const CSpieler& p) {
+    return std::tie(p.pieceX, p.pieceY, p.position, p.roundsToSitOut, p.doublesInARow, p.index,
+                    p.name, p.pictureFile, p.miesPictureFile, p.questionFile, p.inGame, p.takesPart,
+                    p.computer, p.pieceSize, p.panelX, p.panelY, p.homeX, p.homeY, p.insurancePause,
+                    p.cash, p.creditLimit, p.wealth, p.fixedDeposit, p.wealthCap, p.tradeAttempts,
+                    p.miesFace);
 }
 
-TEST(RejectedInitTest, APlayerOutsideTheTableIsNotInitialised) {
-    CSpieler p;
-    p.Init(4, true, kGerman);
-    EXPECT_EQ(p.index, 0);
-    EXPECT_TRUE(p.name.empty());
+// A field set up and played on keeps every value when asked to become one off the board.
+TEST(RejectedInitTest, AFieldOffTheBoardLeavesTheFieldAsItWas) {
+    CFeld field;
+    field.InitField(11, true, kGerman);
+    field.owner = 2;
+    field.level = 3;
+    field.piecesHere = 1;
+    field.marked = true;
+    field.insured[4] = true;
+    const CFeld before = field;
+    for (int index : {kFieldCount, -1, INT_MIN}) {
+        field.InitField(index, false, kEnglish);
+        EXPECT_EQ(FieldState(field), FieldState(before)) << index;
+    }
+}
+
+// The same for a player in the middle of a game.
+TEST(RejectedInitTest, APlayerOffTheTableLeavesThePlayerAsHeWas) {
+    CSpieler player;
+    player.Init(2, true, kGerman);
+    player.position = 17;
+    player.cash = 1234;
+    player.wealth = 45678;
+    player.fixedDeposit = 9000;
+    player.computer = true;
+    player.MarkTradeAttempted(12);
+    const CSpieler before = player;
+    for (int index : {kPlayerCount, -1, INT_MAX}) {
+        player.Init(index, false, kEnglish);
+        EXPECT_EQ(PlayerState(player), PlayerState(before)) << index;
+    }
 }
 
 } // namespace

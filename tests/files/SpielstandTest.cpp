@@ -226,6 +226,21 @@ TEST_P(SpielstandVerweigerungTest, RefusesTheFileAndKeepsTheFreshGame) {
     ExpectFreshGame();
 }
 
+// Refused before anything is applied: a game in progress keeps every value.
+TEST_P(SpielstandVerweigerungTest, RefusedLinesLeaveTheGameInProgressAsItWas) {
+    ASSERT_TRUE(ApplySavedGame(doc, HandWrittenGame()));
+    doc.ignorancePot = 777;
+    doc.current = 1;
+    doc.players[0].cash = 4321;
+    doc.fields[3].level = 2;
+    const auto before = SavedGameLines(doc);
+    auto lines = HandWrittenGame();
+    for (const auto& [index, text] : GetParam().changes)
+        lines[index] = text;
+    EXPECT_FALSE(ApplySavedGame(doc, lines));
+    EXPECT_EQ(SavedGameLines(doc), before);
+}
+
 const std::vector<CVerweigerung> kVerweigerungen = {
     {"position beyond the board", {{PlayerLine(0, 10), "40"}}},
     {"position before home", {{PlayerLine(3, 10), "-2"}}},

@@ -125,13 +125,15 @@ class AusbauRefusalTest : public AusbauTest, public ::testing::WithParamInterfac
 TEST_P(AusbauRefusalTest, ImpossibleChoiceChangesNothing) {
     const CRefusalRow row = GetParam();
     Field(1).level = row.level;
-    const CSpieler before = Player(0);
+    Player(0).cash = 23456; // not the starting amounts, so a reset would show
+    Player(0).wealth = 45678;
     const CErgebnis result = ApplyExpansion(doc, 1, row.choice);
     EXPECT_FALSE(result.done) << row.what;
     EXPECT_FALSE(result.message) << row.what;
     EXPECT_EQ(Field(1).level, row.level) << row.what;
-    EXPECT_EQ(Player(0).cash, before.cash) << row.what;
-    EXPECT_EQ(Player(0).wealth, before.wealth) << row.what;
+    EXPECT_EQ(Player(0).cash, 23456) << row.what;
+    EXPECT_EQ(Player(0).wealth, 45678) << row.what;
+    EXPECT_EQ(Player(0).creditLimit, 5500) << row.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, AusbauRefusalTest,
@@ -144,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, AusbauRefusalTest,
                                            CRefusalRow{"below the lease", 5, -6}));
 
 TEST_F(AusbauTest, OnlyTheCurrentOwnerOfTheWholeChainBuilds) {
+    Player(0).cash = 23456;
+    Player(1).cash = 34567;
     doc.current = 1;
     EXPECT_FALSE(ApplyExpansion(doc, 1, 1).done);
     doc.current = 0;
@@ -152,7 +156,8 @@ TEST_F(AusbauTest, OnlyTheCurrentOwnerOfTheWholeChainBuilds) {
     EXPECT_FALSE(ApplyExpansion(doc, 1, 1).done);
     EXPECT_FALSE(ApplyExpansion(doc, 7, 1).done); // the post office is no shop
     EXPECT_EQ(Field(1).level, 0);
-    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_EQ(Player(0).cash, 23456);
+    EXPECT_EQ(Player(1).cash, 34567);
 }
 
 // Selling a stage converts property into cash; when the cash cannot be taken the stage stays

@@ -128,11 +128,13 @@ TEST_F(FestgeldTest, PayingInAndWithdrawingInOneStep) {
 }
 
 TEST_F(FestgeldTest, RefusedChecksBookNothing) {
+    Player(0).cash = 23456; // not the starting cash, so a reset would show
+    Player(0).wealth = 33456;
     EXPECT_FALSE(deposits.Book(0, 10001));
-    EXPECT_FALSE(deposits.Book(30001, 0));
-    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_FALSE(deposits.Book(23457, 0));
+    EXPECT_EQ(Player(0).cash, 23456);
     EXPECT_EQ(Player(0).fixedDeposit, 10000);
-    EXPECT_EQ(Player(0).wealth, 40000);
+    EXPECT_EQ(Player(0).wealth, 33456);
 }
 
 // A step the player cannot take leaves the whole transaction undone, payment-in included.

@@ -211,6 +211,8 @@ TEST_F(VerhandelnTest, DealSplittingAnInsuredChainEndsItsInsurances) {
 }
 
 TEST_F(VerhandelnTest, PersonSayingNoBooksNothingAndTellsNothing) {
+    Player(0).cash = 23456; // not the starting cash, so a reset would show
+    Player(1).cash = 34567;
     Mark({1, 6});
     CVerhandeln negotiation(doc);
     ASSERT_FALSE(negotiation.Propose(1000, 0));
@@ -218,7 +220,9 @@ TEST_F(VerhandelnTest, PersonSayingNoBooksNothingAndTellsNothing) {
     EXPECT_FALSE(outcome.booked);
     EXPECT_FALSE(outcome.message);
     EXPECT_EQ(Field(1).owner, 0);
-    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_EQ(Field(6).owner, 1);
+    EXPECT_EQ(Player(0).cash, 23456);
+    EXPECT_EQ(Player(1).cash, 34567);
 }
 
 TEST_F(VerhandelnTest, ComputerRefusalIsToldAndTheMarksStay) {

@@ -154,6 +154,10 @@ class ZusammenstellenEntryTest : public ZusammenstellenTest,
 
 TEST_P(ZusammenstellenEntryTest, EveryEntryIsAWholeNumberFromOne) {
     const CEntryRow row = GetParam();
+    // Not the catalogue's figures, so a refusal that resets them would show.
+    Field(1).prices = {2222, 1111, 1222, 1333, 1444, 4555};
+    Field(1).yields = {666, 1111, 888, 444, 1111, 6666};
+    const CFeld before = Field(1);
     CPreise prices(doc, 1);
     CPreise::CEintraege entries = Valid();
     entries[row.index] = row.text;
@@ -164,7 +168,12 @@ TEST_P(ZusammenstellenEntryTest, EveryEntryIsAWholeNumberFromOne) {
         EXPECT_EQ(check.message, row.message) << row.what;
     }
     EXPECT_EQ(prices.Apply(entries), row.valid) << row.what;
-    EXPECT_EQ(Field(1).prices[0], row.valid ? 2100 : 2000) << row.what;
+    if (row.valid) {
+        EXPECT_EQ(Field(1).prices[0], 2100) << row.what;
+    } else {
+        EXPECT_EQ(Field(1).prices, before.prices) << row.what;
+        EXPECT_EQ(Field(1).yields, before.yields) << row.what;
+    }
 }
 
 constexpr const char* kRange = "Geben Sie bitte eine ganze Zahl zwischen 1 und 2147483647 ein.";
