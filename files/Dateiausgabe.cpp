@@ -1,24 +1,31 @@
 #include "files/Dateiausgabe.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <random>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// A name nobody else uses: two programs saving into the same folder never share it.
+// The counter keeps two names of this program apart, whichever threads ask; the clock and a
+// fresh random draw keep them apart from another program saving into the same folder.
 fs::path TemporaryName(const fs::path& path) {
-    static std::mt19937_64 generator{std::random_device{}()};
-    const auto tag = std::to_string(generator());
+    static std::atomic<unsigned long long> counter{0};
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     std::string name = ".";
     name += path.filename().string();
     name += ".";
-    name += tag;
+    name += std::to_string(std::random_device{}());
+    name += "-";
+    name += std::to_string(ticks);
+    name += "-";
+    name += std::to_string(counter.fetch_add(1, std::memory_order_relaxed));
     name += ".tmp";
     return path.parent_path() / name;
 }
+
+namespace {
 
 bool WriteTemporary(const fs::path& temporary, const std::string& content) {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

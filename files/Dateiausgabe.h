@@ -9,6 +9,10 @@
 // is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
+// The temporary file beside path that WriteFileAtomically writes first: hidden, ending in
+// ".tmp", and a name of its own on every call.
+std::filesystem::path TemporaryName(const std::filesystem::path& path);
+
 // The game's text files: every line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 
