@@ -2,10 +2,14 @@
 
 #include "core/Layout.h"
 #include "files/Konfiguration.h"
+#include "files/Spielstand.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr int kOffsetAbortQuestion = 59;
+constexpr int kOffsetWaitForTurn = 67;
 
 bool AnyPersonActive(const CKontorixDoc& doc) {
     return std::any_of(doc.players.begin(), doc.players.end(),
@@ -15,17 +19,89 @@ bool AnyPersonActive(const CKontorixDoc& doc) {
 } // namespace
 
 void CSpielleitung::Roll() {
+    // The roll button is off and the Space key does nothing while a turn runs.
+    if (Busy())
+        return;
     if (status.setupMode) {
         m_ui.ShowMessage(m_doc.LoadText(66));
         return;
     }
-    PlayTurn();
-    while (m_doc.Current().computer && m_doc.Current().Active() && AnyPersonActive(m_doc))
-        PlayTurn();
+    PlayTurns(true);
     m_ui.SetRollEnabled(true);
 }
 
 void CSpielleitung::PlayTurn() {
+    if (!Busy())
+        PlayTurns(false);
+}
+
+void CSpielleitung::PlayTurns(bool whileComputersMove) {
+    const CTurnFrontEnd::CTurn turn(m_ui);
+    try {
+        PlayOneTurn();
+        while (whileComputersMove && m_doc.Current().computer && m_doc.Current().Active() &&
+               AnyPersonActive(m_doc))
+            PlayOneTurn();
+    } catch (const CTurnFrontEnd::CLost&) {
+        // A new game began while the front end had control: it stays exactly as it was set up.
+        status.pieceMoving = false;
+        status.newGame = false;
+    }
+}
+
+bool CSpielleitung::RefusedWhileBusy() {
+    if (!Busy())
+        return false;
+    m_ui.ShowMessage(m_doc.LoadText(kOffsetWaitForTurn));
+    return true;
+}
+
+bool CSpielleitung::CommandAllowed() {
+    return !RefusedWhileBusy();
+}
+
+bool CSpielleitung::ConfirmAbort() {
+    if (RefusedWhileBusy())
+        return false;
+    return !status.gameStarted || m_ui.AskYesNo(m_doc.LoadText(kOffsetAbortQuestion));
+}
+
+bool CSpielleitung::AbortGame() {
+    if (RefusedWhileBusy())
+        return false;
+    for (int i = 0; i < kPlayerCount; ++i)
+        SendHome(i);
+    NewGame(false); // reads the configuration again
+    status.gameStarted = false;
+    m_doc.ignorancePot = 0;
+    status.newGame = false;
+    return true;
+}
+
+CDateiErgebnis CSpielleitung::LoadGame(const std::filesystem::path& path) {
+    if (!AbortGame())
+        return CDateiErgebnis::Failed(0);
+    const CDateiErgebnis result = ::LoadGame(m_doc, path);
+    for (int i = 0; i < kPlayerCount; ++i)
+        m_ui.PlacePiece(i);
+    m_ui.InvalidateAll();
+    m_ui.RefreshPanel();
+    status.newGame = false;
+    return result;
+}
+
+bool CSpielleitung::SetSetupMode(bool on) {
+    if (RefusedWhileBusy())
+        return false;
+    if (status.setupMode != on) {
+        status.setupMode = on;
+        if (!on)
+            AbortGame();
+    }
+    return true;
+}
+
+void CSpielleitung::PlayOneTurn() {
     SoundSlot(EKlang::Roll);
     status.gameStarted = true;
     ClearTradeMarks();
@@ -272,6 +348,7 @@ void CSpielleitung::NewGame(bool showHighScores) {
     m_ui.RefreshPanel();
     m_ui.InvalidateAll();
     status.newGame = true;
+    m_ui.GameReplaced();
 }
 
 void CSpielleitung::ClearTradeMarks() {

@@ -3,9 +3,12 @@
 #include "core/Handel.h"
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
+#include "engine/TurnFrontEnd.h"
+#include "files/Dateiergebnis.h"
 #include "files/Dateisuche.h"
 #include "files/Textdatei.h"
 
+#include <filesystem>
 #include <string>
 
 // The flags the rules and the screen both read.
@@ -43,9 +46,27 @@ public:
     int lastWinner = -1; // the declared winner, or the richest one left after bankruptcies
 
     // One turn of the current player, then the turns of the computer players that follow.
+    // Ignored while a turn runs.
     void Roll();
     // One turn of the current player and the start-of-turn actions of whoever follows.
+    // Ignored while a turn runs.
     void PlayTurn();
+
+    // From the first dice frame of a turn to the return of the last computer turn. The front
+    // end disables the commands that change the game meanwhile; the commands below refuse
+    // anyway, telling the person so (offset 67).
+    bool Busy() const { return m_ui.InTurn() || status.pieceMoving; }
+    // Whether the running game may be given up: asks once the game has started (offset 59).
+    bool ConfirmAbort();
+    // Gives up the running game: pieces home, a fresh game without high scores, pot empty.
+    bool AbortGame();
+    // AbortGame, then the saved game; a refusal while busy was shown already (message 0).
+    CDateiErgebnis LoadGame(const std::filesystem::path& path);
+    // After the front end's question (offset 58 or 102); leaving the mode gives up the game.
+    bool SetSetupMode(bool on);
+    // The window asks this before any other command that changes the game: trading, deposits,
+    // insurance, warnings, expansion, player setup, settings, saving.
+    bool CommandAllowed();
     void MovePieceTo(int target);
     void NextPlayer();
     void SitOut(int rounds, bool penalty, bool showNotice);
@@ -93,6 +114,9 @@ public:
     CKontorixDoc& Doc() { return m_doc; }
 
 private:
+    void PlayTurns(bool whileComputersMove);
+    void PlayOneTurn();
+    bool RefusedWhileBusy();
     void RollDice();
     void ActOnField(bool& turnEnds);
     void EndOfTurn();
@@ -108,7 +132,7 @@ private:
     const std::vector<std::string>* DataFileLines(const std::string& name);
 
     CKontorixDoc& m_doc;
-    COberflaeche& m_ui;
+    CTurnFrontEnd m_ui;
     CDateisuche m_dataFiles;
     CTextCache m_textFiles;
 };

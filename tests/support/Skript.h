@@ -7,9 +7,11 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The front end of the tests: records every call with its arguments, answers from a script
@@ -44,62 +46,86 @@ public:
     std::deque<std::optional<int>> casinoResults;
     std::deque<bool> proposalAnswers;
 
+    // Runs a command inside the front end at the nth (from 1) of the named calls from now on,
+    // as a window whose event loop runs during a wait or a dialog could. What is logged while
+    // the command runs goes to interruptLog, so that log keeps only what the engine did.
+    void InterruptAt(std::string call, int nth, std::function<void()> command) {
+        m_interruptCall = std::move(call);
+        m_interruptCountdown = nth;
+        m_interrupt = std::move(command);
+    }
+    bool interrupted = false;
+    std::vector<std::string> interruptLog;
+
     void ShowNotice(const std::string& text, const std::string& title,
                     const std::string& picture) override {
         notices.push_back({text, title, picture});
         Log("ShowNotice " + title);
+        Interrupt("ShowNotice");
     }
     void ShowMessage(const std::string& text) override {
         messages.push_back(text);
         Log("ShowMessage");
+        Interrupt("ShowMessage");
     }
     bool AskYesNo(const std::string& text) override {
         questions.push_back(text);
         Log("AskYesNo");
+        Interrupt("AskYesNo");
         return Next(yesNoAnswers, false);
     }
     bool OfferShop(int field) override {
         offeredShops.push_back(field);
         Log("OfferShop " + std::to_string(field));
+        Interrupt("OfferShop");
         return Next(buyAnswers, false);
     }
     void ShowVisit(int field) override {
         visits.push_back(field);
         Log("ShowVisit " + std::to_string(field));
+        Interrupt("ShowVisit");
     }
     bool AskQuestion(const CFrage& question) override {
         quiz.push_back(question);
         Log("AskQuestion");
+        Interrupt("AskQuestion");
         return Next(quizAnswers, false);
     }
     void ShowComputerAnswer(const std::string& text) override {
         computerAnswers.push_back(text);
         Log("ShowComputerAnswer");
+        Interrupt("ShowComputerAnswer");
     }
     std::optional<int> PlayCasino(ECasino casino) override {
         Log(casino == ECasino::Dice ? "PlayCasino dice" : "PlayCasino cards");
+        Interrupt("PlayCasino");
         return Next(casinoResults, std::optional<int>());
     }
     bool ShowProposal(const CHandel& deal, bool partnerDecides) override {
         proposals.push_back(deal);
         Log(std::string("ShowProposal ") + (partnerDecides ? "ask" : "inform"));
+        Interrupt("ShowProposal");
         return partnerDecides && Next(proposalAnswers, false);
     }
     void ShowNewspaper(const std::vector<std::string>& warnings) override {
         newspapers.push_back(warnings);
         Log("ShowNewspaper");
+        Interrupt("ShowNewspaper");
     }
     void ShowDisaster(const CKatastrophe& disaster, bool insured) override {
         disasters.emplace_back(disaster.kind, insured);
         Log("ShowDisaster " + std::to_string(disaster.kind));
+        Interrupt("ShowDisaster");
     }
     void ShowInterest(int player, int bonus, int amount) override {
         interest.push_back({player, bonus, amount});
         Log("ShowInterest " + std::to_string(bonus) + " " + std::to_string(amount));
+        Interrupt("ShowInterest");
     }
     void ShowHighScores() override {
         ++highScores;
         Log("ShowHighScores");
+        Interrupt("ShowHighScores");
     }
     void InvalidateOwnerStrip(int field) override {
         Log("InvalidateOwnerStrip " + std::to_string(field));
@@ -117,11 +143,18 @@ public:
     void ShowDice(int dieA, int dieB) override {
         Log("ShowDice " + std::to_string(dieA) + " " + std::to_string(dieB));
     }
-    void SetRollEnabled(bool enabled) override { Log(enabled ? "RollEnabled" : "RollDisabled"); }
-    void WaitPumping(int ms) override { waitedMs += ms; }
+    void SetRollEnabled(bool enabled) override {
+        Log(enabled ? "RollEnabled" : "RollDisabled");
+        Interrupt("SetRollEnabled");
+    }
+    void WaitPumping(int ms) override {
+        waitedMs += ms;
+        Interrupt("WaitPumping");
+    }
     void PlayWave(const std::string& file, bool playFully) override {
         sounds.push_back(file);
         Log("PlayWave " + file + (playFully ? " fully" : ""));
+        Interrupt("PlayWave");
     }
 
     bool Logged(const std::string& entry) const {
@@ -152,7 +185,23 @@ public:
     }
 
 private:
-    void Log(std::string entry) { log.push_back(std::move(entry)); }
+    void Log(std::string entry) {
+        (m_interrupting ? interruptLog : log).push_back(std::move(entry));
+    }
+    void Interrupt(const std::string& call) {
+        if (!m_interrupt || call != m_interruptCall || --m_interruptCountdown > 0)
+            return;
+        const auto command = std::exchange(m_interrupt, nullptr);
+        m_interrupting = true;
+        command();
+        m_interrupting = false;
+        interrupted = true;
+    }
+
+    std::string m_interruptCall;
+    int m_interruptCountdown = 0;
+    std::function<void()> m_interrupt;
+    bool m_interrupting = false;
     template <typename T> static T Next(std::deque<T>& answers, T fallback) {
         if (answers.empty())
             return fallback;
