@@ -7,12 +7,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = FuzzLines(data, size);
     const int count = CompleteRecords(lines, 3);
     CZufall random(static_cast<std::uint32_t>(size));
-    if (size > 0)
-        random.QueueDraws({data[0] % 8 - 2});
+    // The first byte picks the question, the last one included.
+    const int drawn = count > 0 && size > 0 ? 1 + data[0] % count : 0;
+    if (drawn > 0)
+        random.QueueDraws({drawn});
     const auto question = DrawQuestion(&lines, random);
     Require(question.has_value(), "a readable file gives a question");
     if (count == 0)
         return 0;
+    if (drawn > 0)
+        Require(question->statement == lines[3 * (drawn - 1)],
+                "the question drawn is the question of the draw");
     bool found = false;
     for (int k = 0; k < count && !found; ++k)
         found = lines[3 * k] == question->statement && lines[3 * k + 2] == question->rightAnswer &&

@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = FuzzLines(data, size);
     const int count = CompleteRecords(lines, 3);
     CZufall random(static_cast<std::uint32_t>(size));
-    if (size > 0)
-        random.QueueDraws({data[0] % 8 - 2});
+    // The first byte picks the card, the last one included.
+    const int drawn = count > 0 && size > 0 ? 1 + data[0] % count : 0;
+    if (drawn > 0)
+        random.QueueDraws({drawn});
     const CPostkarte card = DrawMailCard(&lines, random);
     Require(card.target >= -1 && card.target < kFieldCount, "target on the board or none");
     Require(card.money >= -INT_MAX, "an amount that can be paid");
@@ -19,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(card.text.empty() && card.money == 0 && !card.HasTarget(), "empty card");
         return 0;
     }
+    if (drawn > 0)
+        Require(card.text == lines[3 * (drawn - 1)], "the card drawn is the card of the draw");
     bool found = false;
     for (int k = 0; k < count && !found; ++k)
         found = lines[3 * k] == card.text;
