@@ -1,6 +1,7 @@
 #include "ai/Rechner.h"
 
 #include "core/Geld.h"
+#include "core/Textnummern.h"
 
 #include <algorithm>
 
@@ -221,9 +222,9 @@ std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
     if (doc.disastersOn) {
         for (const auto& d : doc.disasters)
             if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
-                lines.push_back(doc.LoadText(166 + d.chain) + ":" + d.name);
+                lines.push_back(doc.ChainName(d.chain) + ":" + d.name);
     }
     if (lines.empty())
-        lines.push_back(doc.LoadText(189));
+        lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));
     return lines;
 }

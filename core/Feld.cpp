@@ -2,6 +2,7 @@
 
 #include "core/Geld.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
     y = origin.y;
     width = height = FieldSize(largeLayout);
     kind = data.kind;
-    name = LoadText(languageBase, fieldIndex + 1);
+    name = LoadText(languageBase, FieldNameOffset(fieldIndex));
     soundFile = FieldSoundFile(fieldIndex);
     pictureFile = FieldPictureFile(fieldIndex);
     chain = data.chain;

@@ -1,13 +1,14 @@
 #include "core/Katastrophe.h"
 
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "core/Zufall.h"
 
 #include <algorithm>
 
 void CKatastrophe::Init(int disasterKind, int languageBase) {
     kind = disasterKind;
-    name = LoadText(languageBase, 142 + disasterKind);
+    name = LoadText(languageBase, DisasterNameOffset(disasterKind));
 }
 
 void CKatastrophe::Draw(CZufall& random, int largestAmount) {

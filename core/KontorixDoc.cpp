@@ -2,6 +2,7 @@
 
 #include "core/Geld.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ void CKontorixDoc::OnNewDocument() {
         disasters[i].Init(i, languageBase);
         disasters[i].Draw(random, CKatastrophe::kInitialLargestAmount);
     }
-    title = LoadText(73);
+    title = LoadText(kOffsetNewGame);
 }
 
 void CKontorixDoc::ResetGameState() {
@@ -37,6 +38,11 @@ const std::string& CKontorixDoc::LoadText(int offset) const {
 
 std::string CKontorixDoc::FormatMoney(long long amount) const {
     return ::FormatMoney(languageBase, amount);
+}
+
+const std::string& CKontorixDoc::ChainName(int chain) const {
+    static const std::string kNone;
+    return IsValidChain(chain) ? LoadText(ChainNameOffset(chain)) : kNone;
 }
 
 int CKontorixDoc::InsurancePrice(int chain) const {

@@ -132,6 +132,8 @@ public:
 
     const std::string& LoadText(int offset) const;
     std::string FormatMoney(long long amount) const;
+    // The name of chain 1..11; empty for any other number.
+    const std::string& ChainName(int chain) const;
     bool Message(EMeldung which) const { return messages[static_cast<int>(which)]; }
     const std::string& SoundFile(EKlang slot) const { return soundFiles[static_cast<int>(slot)]; }
 

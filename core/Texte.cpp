@@ -1,5 +1,7 @@
 #include "core/Texte.h"
 
+#include "core/Textnummern.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -48,7 +50,7 @@ const std::string& LoadText(int languageBase, int offset) {
 }
 
 std::string FormatMoney(int languageBase, long long amount) {
-    const std::string& currency = LoadText(languageBase, 42);
+    const std::string& currency = LoadText(languageBase, kOffsetCurrency);
     if (languageBase == kGerman)
         return std::to_string(amount) + " " + currency;
     return currency + std::to_string(amount);

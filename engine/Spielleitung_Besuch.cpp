@@ -2,6 +2,7 @@
 #include "core/Buchungen.h"
 #include "core/Geld.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void CSpielleitung::LandOnShop(int field) {
                 BuyShop(field);
         } else if (m_ui.OfferShop(field)) {
             if (p.Funds() < f.prices[0])
-                m_ui.ShowMessage(m_doc.LoadText(49));
+                m_ui.ShowMessage(m_doc.LoadText(kOffsetCreditTooLow));
             else
                 BuyShop(field);
             m_ui.RefreshPanel();
@@ -44,8 +45,9 @@ void CSpielleitung::LandOnShop(int field) {
     if (!p.Pay(fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
         const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(153) + " " + m_doc.FormatMoney(raised),
-                        m_doc.LoadText(154), p.miesPictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetCannotPayInFull) + " " +
+                            m_doc.FormatMoney(raised),
+                        m_doc.LoadText(kOffsetBroke), p.miesPictureFile);
         if (GoBankrupt())
             return;
         fee = raised;
@@ -77,9 +79,10 @@ void CSpielleitung::DepositTransaction(bool deposit, int amount) {
     if (amount <= 0)
         return;
     const std::string text =
-        p.name + " " + m_doc.LoadText(deposit ? 99 : 100) + " " + m_doc.FormatMoney(amount);
+        p.name + " " + m_doc.LoadText(deposit ? kOffsetDepositRaised : kOffsetDepositLowered) +
+        " " + m_doc.FormatMoney(amount);
     if (m_doc.Message(EMeldung::ComputerDeposit))
-        m_ui.ShowNotice(text, m_doc.LoadText(101), p.pictureFile);
+        m_ui.ShowNotice(text, m_doc.LoadText(kOffsetForInformation), p.pictureFile);
     BookDeposit(m_doc, deposit ? amount : 0, deposit ? 0 : amount);
     m_ui.RefreshPanel();
 }

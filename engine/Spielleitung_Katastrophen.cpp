@@ -1,4 +1,5 @@
 #include "core/Buchungen.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
 void CSpielleitung::DisasterCheck() {
@@ -56,6 +57,6 @@ void CSpielleitung::DisasterStrike(int kind) {
     // A computer's insurance pays out once and ends, refunded at the price it was bought for.
     EndInsurance(m_doc, p.index, d.chain, kind);
     m_ui.ShowNotice(p.name + " kündigt folgende Versicherung: '" + d.name +
-                        " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
-                    m_doc.LoadText(186), p.pictureFile);
+                        " für die Geschäftskette " + m_doc.ChainName(d.chain) + "'.",
+                    m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
 }

@@ -1,6 +1,7 @@
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
 #include <algorithm>
@@ -106,8 +107,8 @@ void CSpielleitung::ComputerInsuranceRound() {
             continue;
         if (m_doc.Message(EMeldung::ComputerInsurance))
             m_ui.ShowNotice(p.name + " schließt folgende Versicherung ab: '" + d.name +
-                                " für die Geschäftskette " + m_doc.LoadText(166 + d.chain) + "'.",
-                            m_doc.LoadText(187), p.pictureFile);
+                                " für die Geschäftskette " + m_doc.ChainName(d.chain) + "'.",
+                            m_doc.LoadText(kOffsetTakeOutInsuranceTitle), p.pictureFile);
     }
     p.insurancePause = CSpieler::kInsurancePause;
 }
@@ -124,7 +125,8 @@ void CSpielleitung::ComputerWarnings() {
     p.Pay(m_doc.warningsPrice);
     m_ui.RefreshPanel();
     if (m_doc.Message(EMeldung::ComputerBuysWarnings))
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(191), m_doc.LoadText(101), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerBuysWarnings),
+                        m_doc.LoadText(kOffsetForInformation), p.pictureFile);
     ComputerInsuranceRound();
 }
 
@@ -139,12 +141,14 @@ int CSpielleitung::ComputerCasino() {
     const int d = m_doc.random.RandomRange(1, 12);
     const int result = d <= 3 ? 3 * stake : d <= 6 ? 2 * stake : d <= 9 ? -2 * stake : -3 * stake;
     if (result > 0) {
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(118) + " " + m_doc.FormatMoney(result),
-                        m_doc.LoadText(113), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCasinoWin) + " " +
+                            m_doc.FormatMoney(result),
+                        m_doc.LoadText(kOffsetCasino), p.pictureFile);
         SoundSlot(EKlang::Winner);
     } else {
-        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(119) + " " + m_doc.FormatMoney(-result),
-                        m_doc.LoadText(113), p.miesPictureFile);
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCasinoLoss) + " " +
+                            m_doc.FormatMoney(-result),
+                        m_doc.LoadText(kOffsetCasino), p.miesPictureFile);
         SoundSlot(EKlang::Loss);
     }
     return result;
@@ -188,6 +192,7 @@ void CSpielleitung::ComputerCancelInsurances(int amount) {
             break;
         EndInsurance(m_doc, p.index, policy.chain, policy.kind);
     }
-    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(185), m_doc.LoadText(186), p.pictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCancelsInsurances),
+                    m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
     m_ui.RefreshPanel();
 }

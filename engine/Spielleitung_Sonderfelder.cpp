@@ -1,6 +1,7 @@
 #include "ai/Rechner.h"
 #include "core/Geld.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
 #include "files/Fragedatei.h"
@@ -46,13 +47,15 @@ void CSpielleitung::MailField() {
         text = card.text;
     } else {
         if (card.money > 0)
-            text += m_doc.LoadText(133) + " " + m_doc.FormatMoney(card.money) + "\r\n\r\n";
+            text +=
+                m_doc.LoadText(kOffsetMailMoney) + " " + m_doc.FormatMoney(card.money) + "\r\n\r\n";
         if (card.money < 0)
-            text += m_doc.LoadText(134) + " " + m_doc.FormatMoney(-card.money) + "\r\n\r\n";
+            text +=
+                m_doc.LoadText(kOffsetMailBill) + " " + m_doc.FormatMoney(-card.money) + "\r\n\r\n";
         if (card.HasTarget())
-            text += m_doc.LoadText(135);
+            text += m_doc.LoadText(kOffsetMailGoTo);
     }
-    m_ui.ShowNotice(text, m_doc.LoadText(131) + " " + p.name, p.pictureFile);
+    m_ui.ShowNotice(text, m_doc.LoadText(kOffsetMailFor) + " " + p.name, p.pictureFile);
 
     if (card.money > 0 && !p.Receive(card.money)) {
         DeclareWinner(p.index);
@@ -83,7 +86,7 @@ void CSpielleitung::PriceRise() {
     // This announcement reads the same in both languages.
     m_ui.ShowNotice("Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von " + p.name +
                         " sind wieder mal um 5% gestiegen!",
-                    m_doc.LoadText(105), p.pictureFile);
+                    m_doc.LoadText(kOffsetPriceRise), p.pictureFile);
 }
 
 void CSpielleitung::Casino(ECasino casino) {
@@ -113,9 +116,9 @@ void CSpielleitung::Casino(ECasino casino) {
 void CSpielleitung::CrackPot() {
     CSpieler& p = m_doc.Current();
     Sound(m_doc.fields[feld::kIgnorance].soundFile, m_doc.soundPlayFully);
-    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(103) + " " +
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetPotCracked) + " " +
                         m_doc.FormatMoney(m_doc.ignorancePot),
-                    m_doc.LoadText(104), p.pictureFile);
+                    m_doc.LoadText(kOffsetPotCrackedTitle), p.pictureFile);
     const int pot = m_doc.ignorancePot;
     m_doc.ignorancePot = 0;
     if (p.Receive(pot))
@@ -139,12 +142,13 @@ void CSpielleitung::QuestionField() {
         // The computer reads no question: it is right in half of the draws.
         right = m_doc.random.RandomRange(1, 10) <= 5;
         SoundSlot(right ? EKlang::Right : EKlang::Wrong);
-        m_ui.ShowComputerAnswer(m_doc.LoadText(right ? 95 : 96));
+        m_ui.ShowComputerAnswer(
+            m_doc.LoadText(right ? kOffsetComputerAnsweredRight : kOffsetComputerAnsweredWrong));
     } else {
         Sound(m_doc.fields[p.position].soundFile, m_doc.soundPlayFully);
         auto question = DrawQuestion(DataFileLines(p.questionFile), m_doc.random);
         if (!question) {
-            m_ui.ShowMessage(m_doc.LoadText(75));
+            m_ui.ShowMessage(m_doc.LoadText(kOffsetQuestionFileMissing));
             question = CFrage{};
         }
         right = m_ui.AskQuestion(*question);

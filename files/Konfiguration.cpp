@@ -242,7 +242,7 @@ CKonfigErgebnis OpenDocument(CKontorixDoc& doc) {
     doc.OnNewDocument();
     const CKonfigErgebnis configuration = ReadConfiguration(doc);
     // The configuration may have changed the language.
-    doc.title = doc.LoadText(73);
+    doc.title = doc.LoadText(kOffsetNewGame);
     return configuration;
 }
 

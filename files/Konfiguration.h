@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Textnummern.h"
 #include "files/Dateiergebnis.h"
 
 #include <string>
@@ -10,8 +11,6 @@ class CKontorixDoc;
 // The configuration file "Kontorix32.ini" in the configuration folder: the players, the sound
 // of every field and all rule values and switches, one value per line after a comment line.
 inline constexpr int kConfigurationLines = 108;
-inline constexpr int kFirstStartMessage = 64;
-inline constexpr int kConfigWriteMessage = 65;
 
 enum class EKonfiguration {
     Read,       // the file's values are in the game

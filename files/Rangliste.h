@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Textnummern.h"
 #include "files/Dateiergebnis.h"
 
 #include <array>
@@ -49,11 +50,6 @@ struct CListeGelesen {
     int message = 0;
     int entriesRead = 0;
 };
-
-inline constexpr int kHighScoreMissingMessage = 140;
-inline constexpr int kHighScoreWriteMessage = 141;
-inline constexpr int kHighScoreDeleteMessage = 165;
-inline constexpr int kHighScoreDeleteQuestion = 166;
 
 // The ten best final fortunes, largest first.
 class CRangliste {

@@ -240,7 +240,7 @@ void ResetForLoad(CKontorixDoc& doc) {
     doc.ResetGameState();
     doc.ignorancePot = 0;
     ReadConfiguration(doc);
-    doc.title = doc.LoadText(73);
+    doc.title = doc.LoadText(kOffsetNewGame);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Textnummern.h"
 #include "files/Dateiergebnis.h"
 
 #include <filesystem>
@@ -11,8 +12,6 @@ class CKontorixDoc;
 // A saved game (".kxs"): sixteen lines per player, twenty-three per field, then the current
 // player and the ignorance pot; nothing of the configuration.
 inline constexpr int kSavedGameLines = 4 * 16 + 40 * 23 + 2;
-inline constexpr int kSaveMessage = 55;
-inline constexpr int kLoadMessage = 56;
 
 // Offset 55 when the file cannot be written; an existing file then stays as it was. The
 // caller sets the game's title (TitleFromPath) after a successful save.

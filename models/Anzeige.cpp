@@ -1,5 +1,7 @@
 #include "models/Anzeige.h"
 
+#include "core/Textnummern.h"
+
 #include <algorithm>
 
 std::string RichestPlayerText(const CKontorixDoc& doc) {
@@ -16,9 +18,9 @@ std::string RichestPlayerText(const CKontorixDoc& doc) {
     const auto holders = std::count_if(doc.players.begin(), doc.players.end(),
                                        [&](const CSpieler& p) { return p.wealth == maximum; });
     if (holders != 1)
-        return doc.LoadText(194);
-    return doc.LoadText(193) + " " + doc.players[richest].name + " (" + doc.FormatMoney(maximum) +
-           ")";
+        return doc.LoadText(kOffsetNoRichestPlayer);
+    return doc.LoadText(kOffsetRichestPlayer) + " " + doc.players[richest].name + " (" +
+           doc.FormatMoney(maximum) + ")";
 }
 
 std::string PanelAmount(const CSpieler& player, int amount) {
@@ -34,7 +36,8 @@ std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player) {
         const CFeld& first = doc.fields[fields.front()];
         for (int kind = 0; kind < kDisasterCount; ++kind)
             if (first.insured[kind])
-                lines.push_back(doc.LoadText(166 + chain) + ": " + doc.LoadText(142 + kind));
+                lines.push_back(doc.ChainName(chain) + ": " +
+                                doc.LoadText(DisasterNameOffset(kind)));
     }
     return lines;
 }

@@ -47,7 +47,7 @@ CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
             return {};
         const long long cost = shop.PriceSum(shop.level + 1, choice);
         if (cost > INT32_MAX || p.Funds() < cost)
-            return {false, TableMessage(doc, 49)};
+            return {false, TableMessage(doc, kOffsetCreditTooLow)};
         p.PayForProperty(static_cast<int>(cost));
         shop.level = choice;
         return {true, {}};

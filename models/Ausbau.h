@@ -19,9 +19,9 @@ public:
     // Selects a radio; false, and the choice unchanged, for a disabled one.
     bool Choose(int choice);
 
-    // Cost of a purchase or proceeds of a sale, and its label (offset 60 or 61).
+    // Cost of a purchase or proceeds of a sale, and its label.
     long long Amount() const;
-    int AmountLabel() const { return m_choice > 0 ? 60 : 61; }
+    int AmountLabel() const { return m_choice > 0 ? kOffsetPurchaseCosts : kOffsetSaleBrings; }
 
 private:
     const CKontorixDoc& m_doc;

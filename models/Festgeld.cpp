@@ -14,7 +14,7 @@ bool InRange(long long amount) {
 } // namespace
 
 CMeldung DepositMenuRefusal(const CKontorixDoc& doc) {
-    return doc.depositsOn ? CMeldung{} : TableMessage(doc, 188);
+    return doc.depositsOn ? CMeldung{} : TableMessage(doc, kOffsetFunctionSwitchedOff);
 }
 
 std::string CFestgeld::BalanceText() const {
@@ -27,9 +27,9 @@ CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const 
     const CSpieler& p = m_doc.Current();
     // The withdrawal is measured against the deposit as it stands, before any payment-in.
     if (withdrawal > p.fixedDeposit)
-        return {TableMessage(m_doc, 97), 0, {}};
+        return {TableMessage(m_doc, kOffsetWithdrawalAboveDeposit), 0, {}};
     if (payIn > 0 && payIn > p.cash)
-        return {TableMessage(m_doc, 98), 0, {}};
+        return {TableMessage(m_doc, kOffsetPayInAboveCash), 0, {}};
     CFestgeldpruefung result;
     if (withdrawal > 0 && p.position != feld::kPriceRise) {
         result.fee = WithdrawalFee(m_doc, static_cast<int>(withdrawal));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 
 #include <string>
 

@@ -1,11 +1,13 @@
 #include "models/Quiz.h"
 
+#include "core/Textnummern.h"
+
 namespace {
 
 int VerdictOffset(bool truth, EAntwort answer) {
     if (answer == EAntwort::Ja)
-        return truth ? 76 : 78;
-    return truth ? 79 : 77;
+        return truth ? kOffsetRightAfterYes : kOffsetWrongAfterYes;
+    return truth ? kOffsetWrongAfterNo : kOffsetRightAfterNo;
 }
 
 } // namespace

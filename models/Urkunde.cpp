@@ -2,27 +2,12 @@
 
 #include "core/Geld.h"
 
-namespace {
-
-constexpr int kOffsetNobody = 41;
-constexpr int kOffsetFirstLevelName = 43;
-constexpr int kOffsetOnlyEmptyShops = 51;
-constexpr int kOffsetSellQuestion = 50;
-constexpr int kOffsetMark = 90;
-constexpr int kOffsetUnmark = 91;
-constexpr int kOffsetTitle = 279;
-constexpr int kOffsetBuy = 287;
-constexpr int kOffsetDoNotBuy = 288;
-constexpr int kOffsetPartlyExpandedChain = 365;
-
-} // namespace
-
 CUrkunde::CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode)
     : m_doc(doc), m_field(IsValidField(field) ? field : 0), m_mode(mode),
       m_help(doc, kHelpContext) {}
 
 std::string CUrkunde::Title() const {
-    return m_doc.LoadText(kOffsetTitle);
+    return m_doc.LoadText(kOffsetDeedTitle);
 }
 
 std::string CUrkunde::Name() const {
@@ -40,8 +25,7 @@ std::string CUrkunde::CurrentFee() const {
 std::vector<CUrkundenzeile> CUrkunde::Table() const {
     std::vector<CUrkundenzeile> rows;
     for (int k = 0; k < kLevelCount; ++k)
-        rows.push_back({m_doc.LoadText(kOffsetFirstLevelName + k),
-                        m_doc.FormatMoney(Shop().prices[k]),
+        rows.push_back({m_doc.LoadText(LevelNameOffset(k)), m_doc.FormatMoney(Shop().prices[k]),
                         m_doc.FormatMoney(Shop().VisitFee(k))});
     return rows;
 }

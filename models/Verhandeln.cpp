@@ -32,9 +32,9 @@ long long RaisableBeforeAndAfter(const CKontorixDoc& doc, int player, long long 
 CVerhandlungsanzeige NegotiationDisplay(EVerhandlungsart art) {
     switch (art) {
     case EVerhandlungsart::ComputerProposal:
-        return {93, true, false, EKlang::Hmm};
+        return {kOffsetAcceptProposal, true, false, EKlang::Hmm};
     case EVerhandlungsart::OwnProposal:
-        return {94, true, true, EKlang::Hmm};
+        return {kOffsetPropose, true, true, EKlang::Hmm};
     case EVerhandlungsart::Information:
         return {0, false, false, EKlang::Info};
     }
@@ -42,11 +42,11 @@ CVerhandlungsanzeige NegotiationDisplay(EVerhandlungsart art) {
 }
 
 std::string OfferHeading(const CKontorixDoc& doc, const CHandel& deal) {
-    return doc.players[deal.proposer].name + " " + doc.LoadText(83);
+    return doc.players[deal.proposer].name + " " + doc.LoadText(kOffsetProposerOffers);
 }
 
 std::string RequestHeading(const CKontorixDoc& doc, const CHandel& deal) {
-    return doc.LoadText(84) + " " + doc.players[deal.partner].name;
+    return doc.LoadText(kOffsetInReturnFrom) + " " + doc.players[deal.partner].name;
 }
 
 std::string ShopLine(const CKontorixDoc& doc, int field) {
@@ -65,9 +65,9 @@ CMeldung CheckTradeAmounts(const CKontorixDoc& doc, const CHandel& deal, long lo
     const long long offered = BasePrices(doc, deal.offered);
     const long long requested = BasePrices(doc, deal.requested);
     if (proposerCash > RaisableBeforeAndAfter(doc, deal.proposer, offered, requested))
-        return TableMessage(doc, 86);
+        return TableMessage(doc, kOffsetOfferAboveMoney);
     if (partnerCash > RaisableBeforeAndAfter(doc, deal.partner, requested, offered))
-        return TableMessage(doc, 87);
+        return TableMessage(doc, kOffsetPartnerCannotPay);
     return {};
 }
 
@@ -96,18 +96,18 @@ void CVerhandeln::Scan() {
 
     int refusal = 0;
     if (withShops == 0)
-        refusal = 80;
+        refusal = kOffsetMarkShopsFirst;
     else if (withShops > 2)
-        refusal = 81;
+        refusal = kOffsetMoreThanTwoPlayers;
     else if (expanded)
-        refusal = 82;
+        refusal = kOffsetOnlyUnexpandedShops;
     else if (!othersMarked)
-        refusal = 88;
+        refusal = kOffsetOnlyOwnShopsMarked;
     else if ((m_doc.players[self].SitsOut() || m_doc.players[partner].SitsOut()) &&
              !m_doc.negotiationOnVacation)
-        refusal = 195;
+        refusal = kOffsetNoTradeOnVacation;
     else if (marked[self].empty() && withShops == 2)
-        refusal = 89;
+        refusal = kOffsetTradeOnlyOnTurn;
     if (refusal != 0) {
         m_refusal = TableMessage(m_doc, refusal);
         return;
@@ -132,7 +132,7 @@ bool CVerhandeln::PartnerIsComputer() const {
 }
 
 std::string CVerhandeln::PartnerQuestion() const {
-    return m_doc.players[m_deal.partner].name + ", " + m_doc.LoadText(85);
+    return m_doc.players[m_deal.partner].name + ", " + m_doc.LoadText(kOffsetAgreeQuestion);
 }
 
 CVerhandeln::CAbschluss CVerhandeln::Conclude(CSpielleitung& engine, bool personAccepts) const {
@@ -141,7 +141,7 @@ CVerhandeln::CAbschluss CVerhandeln::Conclude(CSpielleitung& engine, bool person
     const bool computer = PartnerIsComputer();
     const bool accepted = computer ? ComputerAcceptsTrade(m_doc, m_deal) : personAccepts;
     if (!accepted)
-        return {false, false, computer ? TableMessage(m_doc, 92) : CMeldung{}};
+        return {false, false, computer ? TableMessage(m_doc, kOffsetTradeRefused) : CMeldung{}};
     const bool gameGoesOn = engine.BookDeal(m_deal);
     return {true, !gameGoesOn, {}};
 }

@@ -4,7 +4,7 @@
 #include "core/Buchungen.h"
 
 CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
-    return doc.insuranceOn ? CMeldung{} : TableMessage(doc, 188);
+    return doc.insuranceOn ? CMeldung{} : TableMessage(doc, kOffsetFunctionSwitchedOff);
 }
 
 CVersicherung::CVersicherung(CKontorixDoc& doc) : m_doc(doc) {
@@ -16,7 +16,7 @@ CVersicherung::CVersicherung(CKontorixDoc& doc) : m_doc(doc) {
 }
 
 CMeldung CVersicherung::OpeningMessage() const {
-    return m_chains.empty() ? TableMessage(m_doc, 180) : CMeldung{};
+    return m_chains.empty() ? TableMessage(m_doc, kOffsetNoWholeChain) : CMeldung{};
 }
 
 bool CVersicherung::SelectChain(int chain) {
@@ -49,9 +49,9 @@ CErgebnis CVersicherung::TakeOut(std::optional<int> kind) {
         return {};
     // A kind already insured is not in the list to choose from.
     if (!kind || !IsValidDisaster(*kind) || Insured(*kind))
-        return {false, TableMessage(m_doc, 181)};
+        return {false, TableMessage(m_doc, kOffsetChooseInsuranceToTakeOut)};
     if (!TakeOutInsurance(m_doc, m_doc.current, *m_chain, *kind))
-        return {false, TableMessage(m_doc, 183)};
+        return {false, TableMessage(m_doc, kOffsetInsuranceUnaffordable)};
     return {true, {}};
 }
 
@@ -60,7 +60,7 @@ CErgebnis CVersicherung::Cancel(std::optional<int> kind) {
         return {};
     // Only an insurance that exists can be given back, or the refund comes from nowhere.
     if (!kind || !IsValidDisaster(*kind) || !Insured(*kind))
-        return {false, TableMessage(m_doc, 182)};
+        return {false, TableMessage(m_doc, kOffsetChooseInsuranceToCancel)};
     if (!EndInsurance(m_doc, m_doc.current, *m_chain, *kind))
         return {};
     return {true, {}};
@@ -74,6 +74,6 @@ std::string WarningsQuestion(const CKontorixDoc& doc) {
 
 CWarnungskauf BuyWarnings(CKontorixDoc& doc) {
     if (!doc.Current().Pay(doc.warningsPrice))
-        return {false, TableMessage(doc, 190), {}};
+        return {false, TableMessage(doc, kOffsetWarningsUnaffordable), {}};
     return {true, {}, WarningsList(doc)};
 }

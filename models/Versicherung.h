@@ -33,8 +33,8 @@ public:
     bool SelectChain(int chain);
 
     CVersicherungsstand Refresh() const;
-    std::string ChainName(int chain) const { return m_doc.LoadText(166 + chain); }
-    std::string KindName(int kind) const { return m_doc.LoadText(142 + kind); }
+    std::string ChainName(int chain) const { return m_doc.ChainName(chain); }
+    std::string KindName(int kind) const { return m_doc.LoadText(DisasterNameOffset(kind)); }
 
     // "&Abschließen" with the kind selected in the list of kinds not insured (nothing
     // selected: offset 181; not affordable: offset 183).

@@ -20,11 +20,11 @@ bool IsShop(const CKontorixDoc& doc, int field) {
 } // namespace
 
 CMeldung SetupToggleQuestion(const CKontorixDoc& doc, bool modeOn) {
-    return TableMessage(doc, modeOn ? 102 : 58);
+    return TableMessage(doc, modeOn ? kOffsetSetupModeOff : kOffsetSetupModeOn);
 }
 
 CMeldung SetupClickRefusal(const CKontorixDoc& doc, int field) {
-    return IsShop(doc, field) ? CMeldung{} : TableMessage(doc, 52);
+    return IsShop(doc, field) ? CMeldung{} : TableMessage(doc, kOffsetNotAShop);
 }
 
 CZusammenstellen::CZusammenstellen(CKontorixDoc& doc, int field)
@@ -57,10 +57,10 @@ CMeldung CZusammenstellen::Confirm() const {
     if (m_level == 0)
         return {};
     if (m_owner == kNobody)
-        return TableMessage(m_doc, 53);
+        return TableMessage(m_doc, kOffsetExpandOnlyOwned);
     // The chain as it stands now: this shop still counts with its present owner.
     if (!m_doc.OwnsWholeChain(m_doc.fields[m_field].chain, m_owner))
-        return TableMessage(m_doc, 54);
+        return TableMessage(m_doc, kOffsetExpandOnlyWholeChain);
     return {};
 }
 

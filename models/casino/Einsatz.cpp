@@ -13,8 +13,8 @@ int BookableNet(long long net) {
 
 std::string NetResultText(const CKontorixDoc& doc, long long net) {
     if (net >= 0)
-        return doc.LoadText(109) + " " + doc.FormatMoney(net);
-    return doc.LoadText(111) + " " + doc.FormatMoney(-net);
+        return doc.LoadText(kOffsetWon) + " " + doc.FormatMoney(net);
+    return doc.LoadText(kOffsetLost) + " " + doc.FormatMoney(-net);
 }
 
 } // namespace kasino
@@ -35,8 +35,8 @@ CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     const long long funds = p.Funds();
     if (m_doc.stakeLimitedToCash && funds < *number.value) {
         result.fault = EEinsatzFehler::MoreThanFunds;
-        result.messageOffset = kMoreThanFundsText;
-        result.message = m_doc.LoadText(kMoreThanFundsText);
+        result.messageOffset = kOffsetStakeAboveMoney;
+        result.message = m_doc.LoadText(kOffsetStakeAboveMoney);
         return result;
     }
     result.stake = *number.value;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 #include "models/HelpContext.h"
 
 #include <optional>
@@ -22,10 +23,6 @@ struct CKasinoAusgang {
 };
 
 namespace kasino {
-inline constexpr int kCaption = 113;
-inline constexpr int kHandOverButton = 255;
-inline constexpr int kLeaveButton = 256;
-inline constexpr int kRunningAway = 152;
 
 // The sum of all hands as the turn engine books it. Kept within what can be paid or received
 // without overflow, however long the visit lasts.
@@ -40,7 +37,7 @@ enum class EEinsatzFehler { None, NotAnInteger, OutOfRange, MoreThanFunds };
 struct CEinsatzPruefung {
     EEinsatzFehler fault = EEinsatzFehler::None;
     int stake = 0;         // the accepted stake
-    int messageOffset = 0; // 192 for a stake beyond the player's money; 0 otherwise
+    int messageOffset = 0; // kOffsetStakeAboveMoney or 0
     std::string message;   // the text shown when refused; empty when accepted
     bool Accepted() const { return fault == EEinsatzFehler::None; }
 };
@@ -51,11 +48,6 @@ public:
     static constexpr int kMinStake = 100;
     static constexpr int kMaxStake = 99999;
     static constexpr int kHelpContext = 104;
-    static constexpr int kCaptionText = 213;
-    static constexpr int kCancelText = 70;
-    static constexpr int kWelcomeText = 214;
-    static constexpr int kQuestionText = 215;
-    static constexpr int kMoreThanFundsText = 192;
 
     // Sets the help context while the dialog is open.
     explicit CEinsatz(CKontorixDoc& doc);

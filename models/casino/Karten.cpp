@@ -19,12 +19,6 @@ constexpr std::array<int, CKarten::kCardCount> kEnglishPictures{
     161, 162, 163, 164, 223, 224, 167, 168, // clubs
 };
 
-constexpr int kPlayerBust = 112;
-constexpr int kBankBust = 114;
-constexpr int kDraw = 115;
-constexpr int kPlayerWins = 116;
-constexpr int kBankWins = 117;
-
 } // namespace
 
 CKarten::CKarten(CKontorixDoc& doc, int stake)
@@ -37,7 +31,7 @@ std::optional<CKartenzug> CKarten::ClickPlace(int place) {
         return std::nullopt;
     const CKartenzug dealt = DealCard(place);
     if (m_playerPoints > kMostPoints)
-        m_outcome = Outcome(kPlayerBust, -3);
+        m_outcome = Outcome(kOffsetPlayerBust, -3);
     return dealt;
 }
 
@@ -84,7 +78,7 @@ bool CKarten::CanHandOver() const {
 std::optional<int> CKarten::CloseRefusal() const {
     if (CanLeave())
         return std::nullopt;
-    return kasino::kRunningAway;
+    return kOffsetRunningAway;
 }
 
 int CKarten::CardPicture(int card, int languageBase) {
@@ -131,14 +125,14 @@ CKasinoAusgang CKarten::Outcome(int textOffset, int stakes) const {
 
 CKasinoAusgang CKarten::BankTurnOutcome() const {
     if (m_bankPoints > kMostPoints)
-        return Outcome(kBankBust, 3);
+        return Outcome(kOffsetBankBust, 3);
     if (m_playerPoints < m_bankPoints)
-        return Outcome(kBankWins, -2);
+        return Outcome(kOffsetBankWinsCards, -2);
     if (m_playerPoints == m_bankPoints)
-        return Outcome(kDraw, 0);
-    return Outcome(kPlayerWins, 2);
+        return Outcome(kOffsetCardsDraw, 0);
+    return Outcome(kOffsetPlayerWinsCards, 2);
 }
 
 std::string CKarten::PointsText(int points) const {
-    return m_doc.LoadText(kPointsText) + ": " + std::to_string(points);
+    return m_doc.LoadText(kOffsetPips) + ": " + std::to_string(points);
 }

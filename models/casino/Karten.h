@@ -33,8 +33,6 @@ public:
     static constexpr int kCardWidth = 71;
     static constexpr int kCardHeight = 96;
     static constexpr int kHelpContext = 110;
-    static constexpr int kBankNameText = 107;
-    static constexpr int kPointsText = 110;
     static constexpr int kBankWaitMs = 1000;
 
     // Copies the card values and sets the help context while the game is open.

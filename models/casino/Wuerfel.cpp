@@ -6,9 +6,11 @@ constexpr int kSeven = 7;
 constexpr int kThreeSevens = 77;
 constexpr int kOnesBonus = 100;
 
-constexpr int kDraw = 123;
-constexpr std::array<int, 3> kPlayerWins{124, 126, 127};
-constexpr std::array<int, 3> kBankWins{125, 128, 129};
+// The result texts by the stakes won or lost.
+constexpr std::array<int, 3> kPlayerWins{kOffsetPlayerWinsSingle, kOffsetPlayerWinsDouble,
+                                         kOffsetPlayerWinsTriple};
+constexpr std::array<int, 3> kBankWins{kOffsetBankWinsSingle, kOffsetBankWinsDouble,
+                                       kOffsetBankWinsTriple};
 
 int Offset(ESeite side) {
     return side == ESeite::Player ? 0 : CWuerfel::kSideDice;
@@ -142,15 +144,15 @@ bool CWuerfel::CanLeave() const {
 std::optional<int> CWuerfel::CloseRefusal() const {
     if (CanLeave())
         return std::nullopt;
-    return kasino::kRunningAway;
+    return kOffsetRunningAway;
 }
 
 std::string CWuerfel::PlayerDiceLabel() const {
-    return m_doc.LoadText(kPlayerDiceText) + " " + m_doc.Current().name;
+    return m_doc.LoadText(kOffsetPlayerDice) + " " + m_doc.Current().name;
 }
 
 std::string CWuerfel::PointsText(ESeite side) const {
-    return m_doc.LoadText(kPointsText) + ": " + std::to_string(Score(side));
+    return m_doc.LoadText(kOffsetPoints) + ": " + std::to_string(Score(side));
 }
 
 int CWuerfel::DiePicture(int value) {
@@ -188,7 +190,7 @@ void CWuerfel::NewGame() {
 CKasinoAusgang CWuerfel::Outcome() const {
     CKasinoAusgang outcome;
     if (m_playerScore == m_bankScore) {
-        outcome.textOffset = kDraw;
+        outcome.textOffset = kOffsetDiceDraw;
         return outcome;
     }
     const bool playerWins = m_playerScore > m_bankScore;

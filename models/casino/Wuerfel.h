@@ -40,11 +40,6 @@ public:
     static constexpr int kFirstFacePicture = 130;
     static constexpr int kDieSize = 63;
     static constexpr int kHelpContext = 111;
-    static constexpr int kPlayerDiceText = 120;
-    static constexpr int kBankDiceText = 121;
-    static constexpr int kPointsText = 122;
-    static constexpr int kHoldText = 257;
-    static constexpr int kThrowButton = 258;
     static constexpr int kPassWaitMs = 50;
     static constexpr int kBankWaitMs = 1200;
 

@@ -113,7 +113,7 @@ void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insure
     std::vector<std::string> lines{
         m_doc.LoadText(273),
         m_doc.LoadText(274) + " " + p.name,
-        m_doc.LoadText(275) + " " + m_doc.LoadText(166 + disaster.chain),
+        m_doc.LoadText(275) + " " + m_doc.ChainName(disaster.chain),
         m_doc.LoadText(276) + " " + disaster.name,
     };
     if (!insured)

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kOffsetWaitForTurn = 67;
 constexpr int kOffsetLanguageChanged = 197;
 constexpr const char* kSpeedSetting = "speed";
 

@@ -1,0 +1,158 @@
+#pragma once
+
+// The offsets of the game's texts in res/strings_de.inc (the English table uses the same
+// offsets), named after what the text says. A run of texts that belong together, such as the
+// chain names, is reached through its function.
+
+// Names on the board.
+inline constexpr int kOffsetFirstFieldName = 1; // field 0, the start field
+inline constexpr int kOffsetNobody = 41;
+inline constexpr int kOffsetCurrency = 42;
+inline constexpr int kOffsetFirstLevelName = 43; // level 0, the empty shop
+inline constexpr int kOffsetFirstDisasterName = 142;
+inline constexpr int kOffsetFirstChainName = 167; // chain 1
+
+constexpr int FieldNameOffset(int field) {
+    return kOffsetFirstFieldName + field;
+}
+constexpr int LevelNameOffset(int level) {
+    return kOffsetFirstLevelName + level;
+}
+constexpr int DisasterNameOffset(int kind) {
+    return kOffsetFirstDisasterName + kind;
+}
+constexpr int ChainNameOffset(int chain) {
+    return kOffsetFirstChainName + chain - 1;
+}
+
+// Buying, selling and expanding shops.
+inline constexpr int kOffsetCreditTooLow = 49;
+inline constexpr int kOffsetSellQuestion = 50;
+inline constexpr int kOffsetOnlyEmptyShops = 51;
+inline constexpr int kOffsetNotAShop = 52;
+inline constexpr int kOffsetExpandOnlyOwned = 53;
+inline constexpr int kOffsetExpandOnlyWholeChain = 54;
+inline constexpr int kOffsetPurchaseCosts = 60;
+inline constexpr int kOffsetSaleBrings = 61;
+inline constexpr int kOffsetDeedTitle = 279;
+inline constexpr int kOffsetBuy = 287;
+inline constexpr int kOffsetDoNotBuy = 288;
+inline constexpr int kOffsetPartlyExpandedChain = 365;
+
+// Files.
+inline constexpr int kSaveMessage = 55;
+inline constexpr int kLoadMessage = 56;
+inline constexpr int kFirstStartMessage = 64;
+inline constexpr int kConfigWriteMessage = 65;
+inline constexpr int kHighScoreMissingMessage = 140;
+inline constexpr int kHighScoreWriteMessage = 141;
+inline constexpr int kHighScoreDeleteMessage = 165;
+inline constexpr int kHighScoreDeleteQuestion = 166;
+
+// The turn and the game.
+inline constexpr int kOffsetSetupModeOn = 58;
+inline constexpr int kOffsetAbortQuestion = 59;
+inline constexpr int kOffsetTripleDoubles = 62;
+inline constexpr int kOffsetMessageFor = 63;
+inline constexpr int kOffsetNoRollInSetupMode = 66;
+inline constexpr int kOffsetWaitForTurn = 67;
+inline constexpr int kOffsetCancel = 70;
+inline constexpr int kOffsetNewGame = 73;
+inline constexpr int kOffsetVacation = 74;
+inline constexpr int kOffsetForInformation = 101;
+inline constexpr int kOffsetSetupModeOff = 102;
+inline constexpr int kOffsetBankrupt = 136;
+inline constexpr int kOffsetBankruptTitle = 137;
+inline constexpr int kOffsetWinner = 138;
+inline constexpr int kOffsetWinnerTitle = 139;
+inline constexpr int kOffsetCannotPayInFull = 153;
+inline constexpr int kOffsetBroke = 154;
+inline constexpr int kOffsetRichestPlayer = 193;
+inline constexpr int kOffsetNoRichestPlayer = 194;
+
+// Special fields: questions, mail, the price rise, the ignorance pot.
+inline constexpr int kOffsetQuestionFileMissing = 75;
+inline constexpr int kOffsetRightAfterYes = 76;
+inline constexpr int kOffsetRightAfterNo = 77;
+inline constexpr int kOffsetWrongAfterYes = 78;
+inline constexpr int kOffsetWrongAfterNo = 79;
+inline constexpr int kOffsetComputerAnsweredRight = 95;
+inline constexpr int kOffsetComputerAnsweredWrong = 96;
+inline constexpr int kOffsetPotCracked = 103;
+inline constexpr int kOffsetPotCrackedTitle = 104;
+inline constexpr int kOffsetPriceRise = 105;
+inline constexpr int kOffsetMailFor = 131;
+inline constexpr int kOffsetMailMoney = 133;
+inline constexpr int kOffsetMailBill = 134;
+inline constexpr int kOffsetMailGoTo = 135;
+
+// Trading.
+inline constexpr int kOffsetMarkShopsFirst = 80;
+inline constexpr int kOffsetMoreThanTwoPlayers = 81;
+inline constexpr int kOffsetOnlyUnexpandedShops = 82;
+inline constexpr int kOffsetProposerOffers = 83;
+inline constexpr int kOffsetInReturnFrom = 84;
+inline constexpr int kOffsetAgreeQuestion = 85;
+inline constexpr int kOffsetOfferAboveMoney = 86;
+inline constexpr int kOffsetPartnerCannotPay = 87;
+inline constexpr int kOffsetOnlyOwnShopsMarked = 88;
+inline constexpr int kOffsetTradeOnlyOnTurn = 89;
+inline constexpr int kOffsetMark = 90;
+inline constexpr int kOffsetUnmark = 91;
+inline constexpr int kOffsetTradeRefused = 92;
+inline constexpr int kOffsetAcceptProposal = 93;
+inline constexpr int kOffsetPropose = 94;
+inline constexpr int kOffsetNoTradeOnVacation = 195;
+
+// Fixed deposits.
+inline constexpr int kOffsetWithdrawalAboveDeposit = 97;
+inline constexpr int kOffsetPayInAboveCash = 98;
+inline constexpr int kOffsetDepositRaised = 99;
+inline constexpr int kOffsetDepositLowered = 100;
+
+// Insurance, disasters and warnings.
+inline constexpr int kOffsetNoWholeChain = 180;
+inline constexpr int kOffsetChooseInsuranceToTakeOut = 181;
+inline constexpr int kOffsetChooseInsuranceToCancel = 182;
+inline constexpr int kOffsetInsuranceUnaffordable = 183;
+inline constexpr int kOffsetComputerCancelsInsurances = 185;
+inline constexpr int kOffsetCancelInsuranceTitle = 186;
+inline constexpr int kOffsetTakeOutInsuranceTitle = 187;
+inline constexpr int kOffsetFunctionSwitchedOff = 188;
+inline constexpr int kOffsetNoDisastersExpected = 189;
+inline constexpr int kOffsetWarningsUnaffordable = 190;
+inline constexpr int kOffsetComputerBuysWarnings = 191;
+
+// The casino.
+inline constexpr int kOffsetBank = 107;
+inline constexpr int kOffsetWon = 109;
+inline constexpr int kOffsetPips = 110;
+inline constexpr int kOffsetLost = 111;
+inline constexpr int kOffsetPlayerBust = 112;
+inline constexpr int kOffsetCasino = 113;
+inline constexpr int kOffsetBankBust = 114;
+inline constexpr int kOffsetCardsDraw = 115;
+inline constexpr int kOffsetPlayerWinsCards = 116;
+inline constexpr int kOffsetBankWinsCards = 117;
+inline constexpr int kOffsetComputerCasinoWin = 118;
+inline constexpr int kOffsetComputerCasinoLoss = 119;
+inline constexpr int kOffsetPlayerDice = 120;
+inline constexpr int kOffsetBankDice = 121;
+inline constexpr int kOffsetPoints = 122;
+inline constexpr int kOffsetDiceDraw = 123;
+// The dice game's results by the stakes they win or lose: single, double, triple.
+inline constexpr int kOffsetPlayerWinsSingle = 124;
+inline constexpr int kOffsetBankWinsSingle = 125;
+inline constexpr int kOffsetPlayerWinsDouble = 126;
+inline constexpr int kOffsetPlayerWinsTriple = 127;
+inline constexpr int kOffsetBankWinsDouble = 128;
+inline constexpr int kOffsetBankWinsTriple = 129;
+inline constexpr int kOffsetRunningAway = 152;
+inline constexpr int kOffsetStakeAboveMoney = 192;
+inline constexpr int kOffsetStakeTitle = 213;
+inline constexpr int kOffsetCasinoWelcome = 214;
+inline constexpr int kOffsetStakeQuestion = 215;
+inline constexpr int kOffsetHandOver = 255;
+inline constexpr int kOffsetLeaveCasino = 256;
+inline constexpr int kOffsetHold = 257;
+inline constexpr int kOffsetThrow = 258;
