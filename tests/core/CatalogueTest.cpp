@@ -1,5 +1,6 @@
 #include "core/Feld.h"
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -156,8 +157,8 @@ TEST_P(ChainCatalogueTest, ChainHasItsFieldsAndName) {
     EXPECT_EQ(std::vector<int>(chain.begin(), chain.end()), row.fields);
     for (int f : row.fields)
         EXPECT_EQ(doc.fields[f].chain, row.chain);
-    EXPECT_EQ(doc.LoadText(166 + row.chain), row.name);
-    EXPECT_EQ(LoadText(kEnglish, 166 + row.chain), row.name);
+    EXPECT_EQ(doc.ChainName(row.chain), row.name);
+    EXPECT_EQ(LoadText(kEnglish, ChainNameOffset(row.chain)), row.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chains, ChainCatalogueTest,

@@ -1,6 +1,7 @@
 #include "core/Textnummern.h"
 
 #include "core/Katalog.h"
+#include "core/KontorixDoc.h"
 #include "core/Texte.h"
 
 #include <filesystem>
@@ -79,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CReihe{"Chains", ChainNameOffset(1), ChainNameOffset(kChainCount),
                              "Apotheken", "Sanitärwaren"}),
     [](const auto& row) { return std::string(row.param.what); });
+
+// The texts on either side of the chain names are no chain's name.
+TEST(TextnummernTest, AChainNumberOffTheTableHasNoName) {
+    const CKontorixDoc doc(CDokumentStart{{}, {}, kGerman, true, 1});
+    EXPECT_EQ(doc.ChainName(1), "Apotheken");
+    EXPECT_EQ(doc.ChainName(0), "");
+    EXPECT_EQ(doc.ChainName(kChainCount + 1), "");
+}
 
 // Texts are asked for by name in the game's layers, never by a bare number.
 TEST(TextnummernTest, TheLayersAskForTextsByName) {
