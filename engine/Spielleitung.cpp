@@ -1,15 +1,13 @@
 #include "engine/Spielleitung.h"
 
 #include "core/Layout.h"
+#include "core/Textnummern.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kOffsetAbortQuestion = 59;
-constexpr int kOffsetWaitForTurn = 67;
 
 bool AnyPersonActive(const CKontorixDoc& doc) {
     return std::any_of(doc.players.begin(), doc.players.end(),
@@ -23,7 +21,7 @@ void CSpielleitung::Roll() {
     if (Busy())
         return;
     if (status.setupMode) {
-        m_ui.ShowMessage(m_doc.LoadText(66));
+        m_ui.ShowMessage(m_doc.LoadText(kOffsetNoRollInSetupMode));
         return;
     }
     PlayTurns(true);
@@ -258,10 +256,10 @@ void CSpielleitung::SendHome(int player) {
 void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
     CSpieler& p = m_doc.Current();
     Sound(m_doc.fields[feld::kVacation].soundFile, m_doc.soundPlayFully);
-    const std::string text =
-        penalty ? p.name + m_doc.LoadText(62) : p.name + " " + m_doc.LoadText(74);
+    const std::string text = penalty ? p.name + m_doc.LoadText(kOffsetTripleDoubles)
+                                     : p.name + " " + m_doc.LoadText(kOffsetVacation);
     if (showNotice)
-        m_ui.ShowNotice(text, m_doc.LoadText(63) + " " + p.name, p.miesPictureFile);
+        m_ui.ShowNotice(text, m_doc.LoadText(kOffsetMessageFor) + " " + p.name, p.miesPictureFile);
     p.miesFace = true;
     m_ui.SelectPicture(p.index, true);
     p.roundsToSitOut = penalty ? rounds : 2;
@@ -288,7 +286,8 @@ bool CSpielleitung::GoBankrupt() {
     p.inGame = false;
     p.cash = 0;
     p.creditLimit = 0;
-    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(136), m_doc.LoadText(137), p.miesPictureFile);
+    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetBankrupt),
+                    m_doc.LoadText(kOffsetBankruptTitle), p.miesPictureFile);
     status.dieA = 0;
     status.dieB = 1;
 
@@ -318,7 +317,8 @@ void CSpielleitung::DeclareWinner(int player) {
         return;
     SoundSlot(EKlang::Winner);
     const CSpieler& w = m_doc.players[player];
-    m_ui.ShowNotice(w.name + " " + m_doc.LoadText(138), m_doc.LoadText(139), w.pictureFile);
+    m_ui.ShowNotice(w.name + " " + m_doc.LoadText(kOffsetWinner),
+                    m_doc.LoadText(kOffsetWinnerTitle), w.pictureFile);
     for (auto& p : m_doc.players)
         if (p.index != player)
             p.inGame = false;
@@ -342,7 +342,7 @@ void CSpielleitung::NewGame(bool showHighScores) {
         m_ui.SelectPicture(i, false);
         m_ui.PlacePiece(i);
     }
-    m_doc.title = m_doc.LoadText(73);
+    m_doc.title = m_doc.LoadText(kOffsetNewGame);
     status.dieA = 0;
     status.dieB = 1;
     m_ui.RefreshPanel();
