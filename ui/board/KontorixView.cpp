@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -147,8 +148,9 @@ QColor CKontorixView::Background() const {
 void CKontorixView::resizeEvent(QResizeEvent*) {
     const QSize logical = LogicalSize();
     m_scale = std::min(width() / double(logical.width()), height() / double(logical.height()));
-    m_offset = QPointF((width() - logical.width() * m_scale) / 2,
-                       (height() - logical.height() * m_scale) / 2);
+    // On whole pixels: half a pixel would smear the board picture and the strips over two rows.
+    m_offset = QPointF(std::floor((width() - logical.width() * m_scale) / 2),
+                       std::floor((height() - logical.height() * m_scale) / 2));
     const CPunkt roll = Layout(m_large).rollButton;
     m_roll->setGeometry(
         ToWidget(QRect(QPoint(roll.x, roll.y), kRollButtonSize)).adjusted(1, 1, -1, -1));

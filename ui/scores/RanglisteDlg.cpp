@@ -60,9 +60,13 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
             }
         rows->addTopLevelItem(item);
     }
+    // Measured without the stretched last column, which would count the default width of a view
+    // not yet shown and push the dialog past an 800-pixel screen.
+    rows->header()->setStretchLastSection(false);
     for (int c = 0; c < 4; ++c)
         rows->resizeColumnToContents(c);
     rows->setMinimumWidth(rows->header()->length() + 40);
+    rows->header()->setStretchLastSection(true);
 
     auto* picture = new QLabel;
     picture->setPixmap(ResourceBitmap(kPicture));
