@@ -55,7 +55,7 @@ check_format() {
     else
         files=$(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
     fi
-    echo "$files" | xargs -r clang-format --dry-run -Werror
+    echo "$files" | xargs -r -n 40 -P "$jobs" clang-format --dry-run -Werror
 }
 
 stage deps tools/deps.sh
