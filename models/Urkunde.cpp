@@ -1,5 +1,6 @@
 #include "models/Urkunde.h"
 
+#include "core/Buchungen.h"
 #include "core/Geld.h"
 
 CUrkunde::CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode)
@@ -96,6 +97,10 @@ CErgebnis ApplyDeedChoice(CKontorixDoc& doc, int field, EUrkundenwahl choice) {
     const int price = shop.prices[0];
     if (!p.ReceiveFromProperty(price))
         return {};
+    // A chain that is no longer whole is no longer insured: the premiums come back.
+    if (doc.OwnsWholeChain(shop.chain, p.index))
+        for (int kind = 0; kind < kDisasterCount; ++kind)
+            EndInsurance(doc, p.index, shop.chain, kind);
     shop.owner = kNobody;
     p.creditLimit = ShopCredit(doc, p.index);
     return {true, {}};

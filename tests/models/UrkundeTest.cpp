@@ -1,6 +1,7 @@
 #include "models/Urkunde.h"
 
 #include "Skript.h"
+#include "core/Buchungen.h"
 
 #include <climits>
 
@@ -200,6 +201,23 @@ INSTANTIATE_TEST_SUITE_P(Wealth, UrkundeSalePaysTest,
                                            CSaleRow{"AtTheWealthCap", 4000, 60000, 60000},
                                            CSaleRow{"AtTheLargestWealth", 4000, INT_MAX, INT_MAX}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A chain that is no longer whole keeps no insurance: the premiums come back with the price.
+TEST_F(UrkundeSaleTest, SellingAShopOfAnInsuredChainEndsItsInsurances) {
+    Own(0, {4});
+    ASSERT_TRUE(doc.OwnsWholeChain(Field(3).chain, 0));
+    const int premium = doc.InsurancePrice(Field(3).chain);
+    ASSERT_TRUE(TakeOutInsurance(doc, 0, Field(3).chain, 2));
+    ASSERT_TRUE(TakeOutInsurance(doc, 0, Field(3).chain, 7));
+    const int cash = Player(0).cash;
+    const int wealth = Player(0).wealth;
+    ASSERT_TRUE(ApplyDeedChoice(doc, 3, EUrkundenwahl::Sell).done);
+    EXPECT_EQ(Player(0).cash, cash + 1500 + 2 * premium);
+    EXPECT_EQ(Player(0).wealth, wealth);
+    for (int f : {1, 3, 4})
+        for (int kind : {2, 7})
+            EXPECT_FALSE(Field(f).insured[kind]) << f << " " << kind;
+}
 
 struct CNoSaleRow {
     const char* name;
