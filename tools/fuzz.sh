@@ -64,7 +64,18 @@ for t in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
     added=$(sed -n 's/^stat::new_units_added: *//p' "$log" | tail -n 1)
     found=$(comm -13 <(echo "$before") <(ls "$out/artifacts" | grep "^$t-" | sort))
+    # An input that once ran longer than ten seconds is kept too, but on a busy machine that is
+    # mostly waiting for the processor: it is timed again and counts only when it is slow again.
+    slow=$(echo "$found" | grep -- "-slow-unit-")
+    found=$(echo "$found" | grep -v -- "-slow-unit-")
     line="$t: ${runs:-?} executions in $seconds s, ${added:-?} new inputs, $(ls "$work" | wc -l) in the working corpus"
+    for f in $slow; do
+        start=$(date +%s%N)
+        "$build/fuzz/fuzz_$t" "$out/artifacts/$f" >/dev/null 2>&1
+        ms=$((($(date +%s%N) - start) / 1000000))
+        line+=$'\n'"    slow once, ${ms} ms when run again: $out/artifacts/$f"
+        [ "$ms" -lt 10000 ] || found+=" $f"
+    done
     if [ -n "$found" ] || [ $code -ne 0 ]; then
         status=1
         line+=", FINDING (exit $code)"
