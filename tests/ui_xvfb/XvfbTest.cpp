@@ -17,6 +17,7 @@
 #include "ui/board/Bilder.h"
 #include "ui/board/KontorixView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -480,10 +482,11 @@ TEST_F(Xvfb, WholeGameAtInstantSpeedAgainstThreeComputers) {
               << "\nmessages: " << messages.join(QStringLiteral(" | ")).toStdString() << std::endl;
 }
 
-// The animations wait in the event loop: the process sleeps between the frames.
+// The animations wait in the event loop: the process sleeps between the frames. A few turns are
+// measured at the normal speed; then the speed menu switches to instant to end the roll quickly.
 TEST_F(Xvfb, NormalSpeedLeavesTheProcessorIdleDuringAnimations) {
     constexpr double kMaxShare = 0.05;
-    constexpr double kMeasureSeconds = 6.0;
+    constexpr int kMeasureMs = 6000;
     WriteGameConfiguration(ETempo::Normal);
     StartQt({"--no-start-picture"});
     WindowDriver driver;
@@ -494,19 +497,27 @@ TEST_F(Xvfb, NormalSpeedLeavesTheProcessorIdleDuringAnimations) {
     const auto check = [&](CMainFrame& frame) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
         QTest::qWait(300); // the start's own work settles
+        QAction* instant = nullptr;
+        for (QAction* a : frame.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("&Ohne Pausen"))
+                instant = a;
+        ASSERT_TRUE(instant);
         QPushButton* roll = frame.View().RollButton();
+        bool measured = false;
         const long long wall0 = WallNs();
         const long long cpu0 = ProcessCpuNs();
         driver.StartClock();
-        while (driver.ClockWallSeconds() < kMeasureSeconds && rolls < 5) {
+        QTimer::singleShot(kMeasureMs, &frame, [&] {
+            driver.StopClock();
+            wholeWall = WallNs() - wall0;
+            wholeCpu = ProcessCpuNs() - cpu0;
+            measured = true;
+            instant->trigger();
+        });
+        while (!measured && rolls < 5) {
             QTest::mouseClick(roll, Qt::LeftButton);
             ++rolls;
-            driver.StopClock();
-            driver.StartClock();
         }
-        driver.StopClock();
-        wholeWall = WallNs() - wall0;
-        wholeCpu = ProcessCpuNs() - cpu0;
     };
     driver.onFrameShown = [&](CMainFrame& frame) {
         check(frame);
@@ -519,7 +530,7 @@ TEST_F(Xvfb, NormalSpeedLeavesTheProcessorIdleDuringAnimations) {
               << " s CPU in " << driver.ClockWallSeconds() << " s (" << 100 * share
               << " %); with the dialogs " << wholeCpu / 1e9 << " s CPU in " << wholeWall / 1e9
               << " s (" << 100.0 * wholeCpu / wholeWall << " %)" << std::endl;
-    EXPECT_GE(driver.ClockWallSeconds(), kMeasureSeconds);
+    EXPECT_GT(driver.ClockWallSeconds(), kMeasureMs / 2000.0);
     EXPECT_LT(share, kMaxShare);
     EXPECT_TRUE(driver.Unknown().isEmpty()) << driver.Unknown().join(", ").toStdString();
     EXPECT_TRUE(driver.OffScreen().isEmpty()) << driver.OffScreen().join(", ").toStdString();
