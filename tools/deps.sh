@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool time
 )
 
 missing=()

@@ -1,9 +1,9 @@
 #include "ui/sound/Klang.h"
 
+#include "ui/sound/Mixer.h"
+
 #include <QEventLoop>
 #include <QTimer>
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <iostream>
 
 namespace {
@@ -13,56 +13,64 @@ constexpr int kPollMs = 15;
 
 } // namespace
 
-CKlang::CKlang() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "kontorix: no sound: " << SDL_GetError() << '\n';
-        return;
+bool CKlang::Open() {
+    if (m_tried)
+        return m_mixer != nullptr;
+    m_tried = true;
+    const CMixer* mixer = CMixer::Load();
+    if (!mixer)
+        return false;
+    if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "kontorix: no sound: " << mixer->GetError() << '\n';
+        return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "kontorix: no sound device: " << Mix_GetError() << '\n';
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+    if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::cerr << "kontorix: no sound device: " << mixer->GetError() << '\n';
+        mixer->QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
     }
-    Mix_AllocateChannels(2);
-    m_open = true;
+    mixer->AllocateChannels(2);
+    m_mixer = mixer;
+    return true;
 }
 
 CKlang::~CKlang() {
-    if (!m_open)
+    if (!m_mixer)
         return;
-    Mix_HaltChannel(-1);
+    m_mixer->HaltChannel(-1);
     for (auto& [path, chunk] : m_chunks)
         if (chunk)
-            Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            m_mixer->FreeChunk(chunk);
+    m_mixer->CloseAudio();
+    m_mixer->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* CKlang::Chunk(const std::string& path) {
     auto it = m_chunks.find(path);
     if (it != m_chunks.end())
         return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* chunk = m_mixer->LoadWAV_RW(m_mixer->RWFromFile(path.c_str(), "rb"), 1);
     if (!chunk)
-        std::cerr << "kontorix: cannot play " << path << ": " << Mix_GetError() << '\n';
+        std::cerr << "kontorix: cannot play " << path << ": " << m_mixer->GetError() << '\n';
     m_chunks.emplace(path, chunk); // a file that failed is not tried again every turn
     return chunk;
 }
 
 void CKlang::Play(const std::string& path, bool waitForEnd) {
-    if (!m_open)
+    if (!Open())
         return;
     Mix_Chunk* chunk = Chunk(path);
     if (!chunk)
         return;
-    Mix_HaltChannel(kGameChannel);
-    if (Mix_PlayChannel(kGameChannel, chunk, 0) < 0 || !waitForEnd)
+    m_mixer->HaltChannel(kGameChannel);
+    if (m_mixer->PlayChannelTimed(kGameChannel, chunk, 0, -1) < 0 || !waitForEnd)
         return;
     // Waiting for the end: a timer looks now and then, the CPU idles in between.
     QEventLoop loop;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (!Mix_Playing(kGameChannel))
+    const CMixer* mixer = m_mixer;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, mixer] {
+        if (!mixer->Playing(kGameChannel))
             loop.quit();
     });
     poll.start(kPollMs);
@@ -70,6 +78,6 @@ void CKlang::Play(const std::string& path, bool waitForEnd) {
 }
 
 void CKlang::Stop() {
-    if (m_open)
-        Mix_HaltChannel(kGameChannel);
+    if (m_mixer)
+        m_mixer->HaltChannel(kGameChannel);
 }
