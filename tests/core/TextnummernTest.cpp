@@ -89,10 +89,10 @@ TEST(TextnummernTest, AChainNumberOffTheTableHasNoName) {
     EXPECT_EQ(doc.ChainName(kChainCount + 1), "");
 }
 
-// Texts are asked for by name in the game's layers, never by a bare number.
+// Texts are asked for by name in the game's layers and the window, never by a bare number.
 TEST(TextnummernTest, TheLayersAskForTextsByName) {
     const std::regex bare(R"((LoadText|TableMessage)\([^()]*\b\d)");
-    for (const char* layer : {"core", "files", "ai", "engine", "models"}) {
+    for (const char* layer : {"core", "files", "ai", "engine", "models", "ui"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Source(layer))) {
             const std::string text = ReadFile(entry.path());
             std::smatch found;

@@ -1,6 +1,7 @@
 #include "ui/app/FensterOberflaeche.h"
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 #include "files/Dateisuche.h"
 #include "models/Verhandeln.h"
 #include "ui/app/MainFrame.h"
@@ -60,11 +61,13 @@ bool CFensterOberflaeche::OfferShop(int field) {
 void CFensterOberflaeche::ShowVisit(int field) {
     const CSpieler& visitor = m_doc.Current();
     const CFeld& shop = m_doc.fields[field];
-    const std::string owner = shop.HasOwner() ? m_doc.players[shop.owner].name : m_doc.LoadText(41);
-    const std::string text = visitor.name + " " + m_doc.LoadText(208) + " " + shop.name + "\r\n" +
-                             m_doc.LoadText(240) + " " + owner + "\r\n" + m_doc.LoadText(209) +
-                             " " + m_doc.FormatMoney(shop.VisitFee(shop.level));
-    ShowNotice(text, m_doc.LoadText(207), shop.pictureFile);
+    const std::string owner =
+        shop.HasOwner() ? m_doc.players[shop.owner].name : m_doc.LoadText(kOffsetNobody);
+    const std::string text = visitor.name + " " + m_doc.LoadText(kOffsetVisits) + " " + shop.name +
+                             "\r\n" + m_doc.LoadText(kOffsetOwner) + " " + owner + "\r\n" +
+                             m_doc.LoadText(kOffsetHasToPay) + " " +
+                             m_doc.FormatMoney(shop.VisitFee(shop.level));
+    ShowNotice(text, m_doc.LoadText(kOffsetVisitTitle), shop.pictureFile);
 }
 
 bool CFensterOberflaeche::AskQuestion(const CFrage& question) {
@@ -97,39 +100,44 @@ bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool) {
     if (deal.partnerCash > 0)
         lines.push_back(m_doc.players[deal.partner].name + ": " +
                         m_doc.FormatMoney(deal.partnerCash));
-    ShowNotice(Join(lines), m_doc.LoadText(63) + " " + m_doc.players[deal.partner].name,
+    ShowNotice(Join(lines),
+               m_doc.LoadText(kOffsetMessageFor) + " " + m_doc.players[deal.partner].name,
                m_doc.players[deal.proposer].pictureFile);
     return false;
 }
 
 void CFensterOberflaeche::ShowNewspaper(const std::vector<std::string>& warnings) {
-    std::vector<std::string> lines{m_doc.LoadText(356), "", m_doc.LoadText(357)};
+    std::vector<std::string> lines{m_doc.LoadText(kOffsetImportantNews), "",
+                                   m_doc.LoadText(kOffsetRumours)};
     lines.insert(lines.end(), warnings.begin(), warnings.end());
-    ShowNotice(Join(lines), m_doc.LoadText(355), m_doc.fields[feld::kNewspaper].pictureFile);
+    ShowNotice(Join(lines), m_doc.LoadText(kOffsetNewspaperTitle),
+               m_doc.fields[feld::kNewspaper].pictureFile);
 }
 
 void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insured) {
     const CSpieler& p = m_doc.Current();
     std::vector<std::string> lines{
-        m_doc.LoadText(273),
-        m_doc.LoadText(274) + " " + p.name,
-        m_doc.LoadText(275) + " " + m_doc.ChainName(disaster.chain),
-        m_doc.LoadText(276) + " " + disaster.name,
+        m_doc.LoadText(kOffsetDisasterHappened),
+        m_doc.LoadText(kOffsetPlayerHit) + " " + p.name,
+        m_doc.LoadText(kOffsetChainHit) + " " + m_doc.ChainName(disaster.chain),
+        m_doc.LoadText(kOffsetDisasterDescription) + " " + disaster.name,
     };
     if (!insured)
-        lines.push_back(m_doc.LoadText(278) + " " + m_doc.FormatMoney(disaster.amount));
-    ShowNotice(Join(lines), m_doc.LoadText(272), insured ? p.pictureFile : p.miesPictureFile);
+        lines.push_back(m_doc.LoadText(kOffsetAmountToPay) + " " +
+                        m_doc.FormatMoney(disaster.amount));
+    ShowNotice(Join(lines), m_doc.LoadText(kOffsetDisasterTitle),
+               insured ? p.pictureFile : p.miesPictureFile);
 }
 
 void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {
     const CSpieler& p = m_doc.players[player];
     const std::vector<std::string> lines{
-        m_doc.LoadText(359),
-        m_doc.LoadText(360) + " " + p.name,
-        m_doc.LoadText(361) + " " + m_doc.FormatMoney(bonus),
-        m_doc.LoadText(362) + " " + m_doc.FormatMoney(interest),
+        m_doc.LoadText(kOffsetTransfers),
+        m_doc.LoadText(kOffsetRecipient) + " " + p.name,
+        m_doc.LoadText(kOffsetStartBonusLabel) + " " + m_doc.FormatMoney(bonus),
+        m_doc.LoadText(kOffsetDepositInterestLabel) + " " + m_doc.FormatMoney(interest),
     };
-    ShowNotice(Join(lines), m_doc.LoadText(358), p.pictureFile);
+    ShowNotice(Join(lines), m_doc.LoadText(kOffsetInterestTitle), p.pictureFile);
 }
 
 void CFensterOberflaeche::ShowHighScores() {

@@ -1,5 +1,6 @@
 #include "ui/app/KontorixApp.h"
 
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
 #include "files/Konfiguration.h"
@@ -127,7 +128,7 @@ void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
         CSpracheDlg language(doc.languageBase);
         language.exec();
         const CDateiErgebnis written = CreateFirstConfiguration(doc, language.LanguageBase());
-        doc.title = doc.LoadText(73);
+        doc.title = doc.LoadText(kOffsetNewGame);
         if (!written)
             ui.ShowMessage(doc.LoadText(written.message));
     } else if (!opened.file && opened.file.message > 0) {

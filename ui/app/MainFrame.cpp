@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kOffsetLanguageChanged = 197;
 constexpr const char* kSpeedSetting = "speed";
 
 QString Text(const std::string& s) {
@@ -183,9 +182,12 @@ bool CMainFrame::ChangesTheGame(EBefehl command) const {
 }
 
 void CMainFrame::UpdateCommands() {
-    const bool busy = m_engine.Busy();
+    EnableCommands(m_engine.Busy());
+}
+
+void CMainFrame::EnableCommands(bool turnRunning) {
     for (auto& [command, action] : m_actions)
-        action->setEnabled(Available(command) && !(busy && ChangesTheGame(command)));
+        action->setEnabled(Available(command) && !(turnRunning && ChangesTheGame(command)));
 }
 
 void CMainFrame::ShowMessageOffset(int offset) {
@@ -240,6 +242,8 @@ void CMainFrame::Run(EBefehl command) {
 void CMainFrame::Roll() {
     if (m_engine.Busy() || !m_view->RollButton()->isEnabled())
         return;
+    // The engine is not busy before its first dice frame, so the menu learns it here.
+    EnableCommands(true);
     m_engine.Roll();
     UpdateCommands();
     if (m_closeRequested)
@@ -272,12 +276,7 @@ void CMainFrame::NewGame() {
 void CMainFrame::LoadGame() {
     if (!ConfirmAbort() || !AbortGame())
         return;
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setNameFilter(QStringLiteral("Kontorix-Spielstand (*.kxs)"));
-    dialog.setDefaultSuffix(QStringLiteral("kxs"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-        const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
+    if (const std::filesystem::path path = ChooseFile(false); !path.empty()) {
         const CDateiErgebnis result = m_engine.LoadGame(path);
         if (!result && result.message > 0)
             ShowMessageOffset(result.message);
@@ -286,14 +285,22 @@ void CMainFrame::LoadGame() {
     AfterBoardChange();
 }
 
-void CMainFrame::SaveGame() {
+std::filesystem::path CMainFrame::ChooseFile(bool save) {
+    if (m_chooseFile)
+        return m_chooseFile(save);
     QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setNameFilter(QStringLiteral("Kontorix-Spielstand (*.kxs)"));
     dialog.setDefaultSuffix(QStringLiteral("kxs"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void CMainFrame::SaveGame() {
+    const std::filesystem::path path = ChooseFile(true);
+    if (path.empty())
         return;
-    const std::filesystem::path path = dialog.selectedFiles().front().toStdString();
     const CDateiErgebnis result = ::SaveGame(m_doc, path);
     if (!result) {
         ShowMessageOffset(result.message);

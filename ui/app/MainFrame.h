@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 class CKontorixDoc;
@@ -41,6 +42,11 @@ public:
     void Roll();
     void ClickField(int field);
 
+    // Where a game is loaded from or saved to; empty when the user cancels. The file dialog,
+    // unless a test puts its own choice in its place.
+    using CDateiwahl = std::function<std::filesystem::path(bool save)>;
+    void SetFileChooser(CDateiwahl chooser) { m_chooseFile = std::move(chooser); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -54,12 +60,14 @@ private:
     void NewGame();
     void LoadGame();
     void SaveGame();
+    std::filesystem::path ChooseFile(bool save);
     void ChangeLanguage();
     void ShowAbout();
     void SetTempo(ETempo tempo);
     void AfterBoardChange();
     bool ChangesTheGame(EBefehl command) const;
     bool Available(EBefehl command) const;
+    void EnableCommands(bool turnRunning);
     void ShowMessageOffset(int offset);
 
     CKontorixDoc& m_doc;
@@ -72,4 +80,5 @@ private:
     std::map<EBefehl, QAction*> m_actions;
     QActionGroup* m_speed = nullptr;
     bool m_closeRequested = false;
+    CDateiwahl m_chooseFile;
 };

@@ -1,6 +1,7 @@
 #include "ui/app/SpracheDlg.h"
 
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -13,10 +14,10 @@ CSpracheDlg::CSpracheDlg(int languageBase, QWidget* parent)
     auto text = [languageBase](int offset) {
         return QString::fromStdString(LoadText(languageBase, offset));
     };
-    setWindowTitle(text(331));
-    auto* group = new QGroupBox(text(331));
-    m_german = new QRadioButton(text(332));
-    auto* english = new QRadioButton(text(333));
+    setWindowTitle(text(kOffsetLanguage));
+    auto* group = new QGroupBox(text(kOffsetLanguage));
+    m_german = new QRadioButton(text(kOffsetGerman));
+    auto* english = new QRadioButton(text(kOffsetEnglish));
     (languageBase == kGerman ? m_german : english)->setChecked(true);
     auto* choices = new QVBoxLayout(group);
     choices->addWidget(m_german);

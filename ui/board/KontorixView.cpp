@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 #include "models/Anzeige.h"
 #include "ui/board/Bilder.h"
@@ -57,7 +58,7 @@ CKontorixView::CKontorixView(const CKontorixDoc& doc, const CSpielstatus& status
       m_roll(new QPushButton(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    m_roll->setText(Text(doc.LoadText(0)));
+    m_roll->setText(Text(doc.LoadText(kOffsetRoll)));
     m_roll->setFocusPolicy(Qt::NoFocus); // Space belongs to the window's roll command
     connect(m_roll, &QPushButton::clicked, this, &CKontorixView::RollRequested);
     LoadBoardPicture();
@@ -225,8 +226,8 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
         painter.setPen(kPlayerColours[p.index]);
         text(x, y, Text(p.name));
         if (p.takesPart) {
-            text(x + 100, y, Text(m_doc.LoadText(363)));
-            text(x + 200, y, Text(m_doc.LoadText(364)));
+            text(x + 100, y, Text(m_doc.LoadText(kOffsetCash)));
+            text(x + 200, y, Text(m_doc.LoadText(kOffsetCreditLimit)));
             text(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
             text(x + 200, y + 30, Text(PanelAmount(p, p.creditLimit)));
         }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/FrageDlg.h"
 
+#include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -10,10 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kOffsetCaption = 252;
-constexpr int kOffsetYes = 253;
-constexpr int kOffsetNo = 254;
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -43,7 +40,7 @@ CFrageDlg::~CFrageDlg() {
 
 void CFrageDlg::Build(const std::string& text) {
     m_doc.helpContext = kHelpContext;
-    setWindowTitle(Text(m_doc.LoadText(kOffsetCaption)));
+    setWindowTitle(Text(m_doc.LoadText(kOffsetQuestionTitle)));
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     m_text = new QPlainTextEdit(GameText(text));
     m_text->setReadOnly(true);
@@ -54,8 +51,8 @@ void CFrageDlg::Build(const std::string& text) {
     picture->setVisible(picture->Load(m_doc, m_doc.fields[feld::kQuestion1].pictureFile));
 
     m_ok = new QPushButton(QStringLiteral("&OK"));
-    m_yes = new QPushButton(Text(m_doc.LoadText(kOffsetYes)));
-    m_no = new QPushButton(Text(m_doc.LoadText(kOffsetNo)));
+    m_yes = new QPushButton(Text(m_doc.LoadText(kOffsetAnswerYes)));
+    m_no = new QPushButton(Text(m_doc.LoadText(kOffsetAnswerNo)));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_yes, &QPushButton::clicked, this, [this] { Answer(EAntwort::Ja); });
     connect(m_no, &QPushButton::clicked, this, [this] { Answer(EAntwort::Nein); });

@@ -1,6 +1,7 @@
 #include "ui/dialogs/KasseDlg.h"
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>
@@ -11,8 +12,8 @@
 #include <QVBoxLayout>
 
 CKasseDlg::CKasseDlg(const CKontorixDoc& doc, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QString::fromStdString(doc.LoadText(346)));
-    auto* group = new QGroupBox(QString::fromStdString(doc.LoadText(347)));
+    setWindowTitle(QString::fromStdString(doc.LoadText(kOffsetPotTitle)));
+    auto* group = new QGroupBox(QString::fromStdString(doc.LoadText(kOffsetPotHolds)));
     auto* amount = new QLineEdit(QString::fromStdString(doc.FormatMoney(doc.ignorancePot)));
     amount->setReadOnly(true);
     auto* picture = new CBild;

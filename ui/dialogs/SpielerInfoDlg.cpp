@@ -1,6 +1,7 @@
 #include "ui/dialogs/SpielerInfoDlg.h"
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 #include "models/Anzeige.h"
 #include "ui/board/Bilder.h"
 
@@ -27,19 +28,20 @@ QLineEdit* ReadOnly(const std::string& text) {
 }
 
 QGroupBox* PlayerBlock(const CKontorixDoc& doc, const CSpieler& p) {
-    auto* block =
-        new QGroupBox(Text(doc.LoadText(318 + p.index)) + QStringLiteral(": ") + Text(p.name));
+    auto* block = new QGroupBox(Text(doc.LoadText(PlayerHeadingOffset(p.index))) +
+                                QStringLiteral(": ") + Text(p.name));
     auto* portrait = new CBild;
     portrait->setFixedSize(72, 72);
     portrait->setVisible(portrait->Load(doc, p.pictureFile));
     auto* form = new QFormLayout;
-    form->addRow(Text(doc.LoadText(322)), ReadOnly(doc.FormatMoney(p.fixedDeposit)));
-    form->addRow(Text(doc.LoadText(323)), ReadOnly(doc.FormatMoney(p.wealth)));
+    form->addRow(Text(doc.LoadText(kOffsetDepositLabel)),
+                 ReadOnly(doc.FormatMoney(p.fixedDeposit)));
+    form->addRow(Text(doc.LoadText(kOffsetWealthLabel)), ReadOnly(doc.FormatMoney(p.wealth)));
     auto* insurances = new QListWidget;
     for (const auto& line : InsuranceLines(doc, p.index))
         insurances->addItem(Text(line));
     insurances->setMinimumHeight(70);
-    form->addRow(Text(doc.LoadText(324)), insurances);
+    form->addRow(Text(doc.LoadText(kOffsetInsurancesLabel)), insurances);
     auto* row = new QHBoxLayout(block);
     row->addWidget(portrait, 0, Qt::AlignTop);
     row->addLayout(form, 1);
@@ -51,7 +53,7 @@ QGroupBox* PlayerBlock(const CKontorixDoc& doc, const CSpieler& p) {
 CSpielerInfoDlg::CSpielerInfoDlg(CKontorixDoc& doc, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_previousHelpContext(doc.helpContext) {
     doc.helpContext = kHelpContext;
-    setWindowTitle(Text(doc.LoadText(317)));
+    setWindowTitle(Text(doc.LoadText(kOffsetPlayerInfoTitle)));
     auto* grid = new QGridLayout;
     for (const CSpieler& p : doc.players)
         grid->addWidget(PlayerBlock(doc, p), p.index / 2, p.index % 2);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/UrkundeDlg.h"
 
+#include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -25,7 +26,8 @@ QString Text(const std::string& s) {
 QTableWidget* PriceTable(const CUrkunde& deed, const CKontorixDoc& doc) {
     const auto rows = deed.Table();
     auto* table = new QTableWidget(static_cast<int>(rows.size()), 3);
-    table->setHorizontalHeaderLabels({QString(), Text(doc.LoadText(285)), Text(doc.LoadText(286))});
+    table->setHorizontalHeaderLabels(
+        {QString(), Text(doc.LoadText(kOffsetPrice)), Text(doc.LoadText(kOffsetProceeds))});
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -53,14 +55,14 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     setWindowTitle(Text(m_deed.Title()));
     const bool business = m_deed.IsBusiness();
 
-    auto* info = new QGroupBox(Text(doc.LoadText(280)));
+    auto* info = new QGroupBox(Text(doc.LoadText(kOffsetShopInformation)));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Name:"), new QLabel(Text(m_deed.Name())));
     if (business) {
-        form->addRow(Text(doc.LoadText(240)), new QLabel(Text(m_deed.Owner())));
+        form->addRow(Text(doc.LoadText(kOffsetOwner)), new QLabel(Text(m_deed.Owner())));
         auto* fee = new QLineEdit(Text(m_deed.CurrentFee()));
         fee->setReadOnly(true);
-        form->addRow(Text(doc.LoadText(281)), fee);
+        form->addRow(Text(doc.LoadText(kOffsetFeeNow)), fee);
     }
     auto* picture = new CBild;
     picture->setFixedSize(160, 120);
@@ -71,7 +73,7 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addLayout(top);
     if (business) {
-        infoLayout->addWidget(new QLabel(Text(doc.LoadText(284))));
+        infoLayout->addWidget(new QLabel(Text(doc.LoadText(kOffsetPrices))));
         infoLayout->addWidget(PriceTable(m_deed, doc));
     }
 
@@ -88,13 +90,15 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
         connect(mark, &QPushButton::clicked, this, [this] { Choose(EUrkundenwahl::Mark); });
     }
     if (m_deed.ShowsExpand()) {
-        auto* expand = buttons->addButton(Text(doc.LoadText(283)), QDialogButtonBox::ActionRole);
+        auto* expand =
+            buttons->addButton(Text(doc.LoadText(kOffsetExpand)), QDialogButtonBox::ActionRole);
         // The expansion dialog comes with the money dialogs; until then the request waits.
         expand->setEnabled(false);
         connect(expand, &QPushButton::clicked, this, [this] { Choose(EUrkundenwahl::Expand); });
     }
     if (m_deed.ShowsSell()) {
-        auto* sell = buttons->addButton(Text(doc.LoadText(282)), QDialogButtonBox::ActionRole);
+        auto* sell =
+            buttons->addButton(Text(doc.LoadText(kOffsetSell)), QDialogButtonBox::ActionRole);
         connect(sell, &QPushButton::clicked, this, &CUrkundeDlg::Sell);
     }
 

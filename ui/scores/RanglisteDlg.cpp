@@ -1,6 +1,7 @@
 #include "ui/scores/RanglisteDlg.h"
 
 #include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
 #include "ui/board/Bilder.h"
 
@@ -26,7 +27,7 @@ QString Text(const std::string& s) {
 CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaeche& ui,
                              QWidget* parent)
     : QDialog(parent), m_doc(doc), m_ui(ui) {
-    setWindowTitle(Text(doc.LoadText(292)));
+    setWindowTitle(Text(doc.LoadText(kOffsetHighScoresTitle)));
     CListeGelesen loaded;
     if (entering) {
         CEintragung entered = EnterFinalResults(doc);
@@ -45,8 +46,8 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     auto* rows = new QTreeWidget;
     rows->setRootIsDecorated(false);
     rows->setSelectionMode(QAbstractItemView::NoSelection);
-    rows->setHeaderLabels(
-        {QString(), QStringLiteral("Name"), Text(doc.LoadText(294)), Text(doc.LoadText(295))});
+    rows->setHeaderLabels({QString(), QStringLiteral("Name"), Text(doc.LoadText(kOffsetDate)),
+                           Text(doc.LoadText(kOffsetWealth))});
     for (const auto& entry : m_list.entries) {
         auto* item =
             new QTreeWidgetItem({entry.isNew ? QStringLiteral(">>") : QString(), Text(entry.name),
@@ -70,12 +71,13 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
 
     auto* picture = new QLabel;
     picture->setPixmap(ResourceBitmap(kPicture));
-    auto* group = new QGroupBox(Text(doc.LoadText(293)));
+    auto* group = new QGroupBox(Text(doc.LoadText(kOffsetHighScoresHeading)));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(rows);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    auto* remove = buttons->addButton(Text(doc.LoadText(296)), QDialogButtonBox::ActionRole);
+    auto* remove =
+        buttons->addButton(Text(doc.LoadText(kOffsetDeleteList)), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(remove, &QPushButton::clicked, this, &CRanglisteDlg::Delete);
 
