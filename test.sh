@@ -61,5 +61,6 @@ check_format() {
 stage deps tools/deps.sh
 stage configure configure
 stage build cmake --build build -j "$jobs"
-stage tests ctest --test-dir build --output-on-failure -j "$jobs"
+# A test that hangs fails after two minutes instead of holding up the rest.
+stage tests ctest --test-dir build --output-on-failure -j "$jobs" --timeout 120
 stage format check_format
