@@ -29,11 +29,12 @@ std::string PanelAmount(const CSpieler& player, int amount) {
 
 std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player) {
     std::vector<std::string> lines;
-    for (int chain = 1; chain <= kChainCount; ++chain) {
-        const auto& fields = doc.ChainFields(chain);
-        if (fields.empty() || doc.fields[fields.front()].owner != player)
+    // Board order, not chain order: the hospitals (field 5) come before the sports shops (6).
+    for (const CFeld& first : doc.fields) {
+        const auto chainFields = doc.ChainFields(first.chain);
+        if (chainFields.empty() || chainFields.front() != first.index || first.owner != player)
             continue;
-        const CFeld& first = doc.fields[fields.front()];
+        const int chain = first.chain;
         for (int kind = 0; kind < kDisasterCount; ++kind)
             if (first.insured[kind])
                 lines.push_back(doc.ChainName(chain) + ": " +
