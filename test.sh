@@ -42,9 +42,19 @@ stage() {
     running=""
 }
 
+settings=(-DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF)
+
+# CMake runs once per build folder; later the build runs it again when a CMake file changed.
+configured() {
+    [ -f build/build.ninja ] || return 1
+    local setting
+    for setting in "${settings[@]}"; do
+        setting=${setting#-D}
+        grep -qx "${setting%%=*}:[A-Z]*=${setting#*=}" build/CMakeCache.txt || return 1
+    done
+}
 configure() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON \
-        -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF
+    configured || cmake -S . -B build -G Ninja "${settings[@]}"
 }
 
 # Every C++ file in the tree, formatted as .clang-format says.
