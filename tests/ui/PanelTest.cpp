@@ -1,0 +1,236 @@
+#include "TestWindow.h"
+#include "core/Layout.h"
+#include "files/Konfiguration.h"
+#include "models/Anzeige.h"
+#include "ui/board/KontorixView.h"
+
+#include <QLabel>
+#include <QPaintEngine>
+#include <QTest>
+#include <algorithm>
+#include <climits>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+// A paint device that keeps each text drawn on it with the point its base line starts at.
+class CTextRecorder : public QPaintDevice {
+public:
+    struct CText {
+        QString text;
+        QPoint at;
+    };
+
+    explicit CTextRecorder(QSize size) : m_size(size), m_engine(this) {}
+
+    std::vector<CText> texts;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    class CEngine : public QPaintEngine {
+    public:
+        explicit CEngine(CTextRecorder* device) : QPaintEngine(AllFeatures), m_device(device) {}
+
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState& changed) override {
+            if (changed.state() & DirtyTransform)
+                m_transform = changed.transform();
+        }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            m_device->texts.push_back({item.text(), m_transform.map(p).toPoint()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+
+    private:
+        CTextRecorder* m_device;
+        QTransform m_transform;
+    };
+
+    QSize m_size;
+    mutable CEngine m_engine;
+};
+
+// A text of the panel: what, its left edge and the top of the line it stands on.
+using CPanelText = std::tuple<QString, int, int>;
+
+struct CPanelRow {
+    const char* name;
+    bool large;
+};
+
+// CTest lists the row by its name.
+void PrintTo(const CPanelRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class PanelTest : public ::testing::TestWithParam<CPanelRow> {};
+
+// Anna plays, Bert went bankrupt, Cleo has the turn and is in debt, Dirk does not play.
+TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
+    const bool large = GetParam().large;
+    CDokumentStart start;
+    start.dataDirs = {KONTORIX_DATA_DIR};
+    start.languageBase = kGerman;
+    start.largeLayout = large;
+    CKontorixDoc doc(start);
+    OpenDocument(doc);
+    const char* names[] = {"Anna", "Bert", "Cleo", "Dirk"};
+    for (int p = 0; p < kPlayerCount; ++p)
+        doc.players[p].name = names[p];
+    doc.players[0].cash = 12345;
+    doc.players[0].creditLimit = 2000;
+    doc.players[1].inGame = false;
+    doc.players[2].cash = -500;
+    doc.players[2].creditLimit = 0;
+    doc.players[3].takesPart = false;
+    doc.current = 2;
+    const CSpielstatus status;
+    CKontorixView view(doc, status, large);
+    view.resize(view.LogicalSize());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    CTextRecorder recorder(view.size());
+    view.render(&recorder);
+
+    const CLayout& layout = Layout(large);
+    const int x = layout.panelX;
+    std::vector<int> tops;
+    for (int y : layout.panelRowY) {
+        tops.push_back(y);
+        tops.push_back(y + 30);
+    }
+    std::vector<CPanelText> shown;
+    for (const auto& t : recorder.texts) {
+        if (t.at.x() < x - 30 || t.at.y() > layout.panel.bottom)
+            continue;
+        // The line whose top is the nearest above the base line.
+        int top = INT_MIN;
+        for (int candidate : tops)
+            if (candidate < t.at.y())
+                top = std::max(top, candidate);
+        shown.emplace_back(t.text, t.at.x(), top);
+    }
+    const auto& y = layout.panelRowY;
+    std::vector<CPanelText> expected = {
+        {"Anna", x, y[0]},
+        {"Bargeld", x + 100, y[0]},
+        {"Kreditlimit", x + 200, y[0]},
+        {"12345", x + 100, y[0] + 30},
+        {"2000", x + 200, y[0] + 30},
+        {"Bert", x, y[1]},
+        {"Bargeld", x + 100, y[1]},
+        {"Kreditlimit", x + 200, y[1]},
+        {"--", x + 100, y[1] + 30},
+        {"--", x + 200, y[1] + 30},
+        {">>", x - 30, y[2]},
+        {"Cleo", x, y[2]},
+        {"Bargeld", x + 100, y[2]},
+        {"Kreditlimit", x + 200, y[2]},
+        {"-500", x + 100, y[2] + 30},
+        {"0", x + 200, y[2] + 30},
+        {"Dirk", x, y[3]},
+    };
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, PanelTest,
+                         ::testing::Values(CPanelRow{"Large", true}, CPanelRow{"Small", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct CRichestRow {
+    const char* name;
+    std::array<int, 2> wealth;
+    std::array<bool, 2> inGame;
+    const char* text;
+};
+
+// CTest lists the row by its name.
+void PrintTo(const CRichestRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class StatusBarTest : public ::testing::TestWithParam<CRichestRow> {};
+
+TEST_P(StatusBarTest, NamesTheRichestPlayer) {
+    const CRichestRow& row = GetParam();
+    CTestWindow w;
+    w.doc.players[0].name = "Anna";
+    w.doc.players[1].name = "Bert";
+    // Players 3 and 4 do not play; their wealth would still count in a tie.
+    w.doc.players[2].wealth = w.doc.players[3].wealth = 0;
+    for (int p = 0; p < 2; ++p) {
+        w.doc.players[p].wealth = row.wealth[p];
+        w.doc.players[p].inGame = row.inGame[p];
+    }
+    // The engine asks for it after every change of money.
+    w.ui.RefreshPanel();
+    EXPECT_EQ(w.StatusText().text(), row.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wealth, StatusBarTest,
+    ::testing::Values(CRichestRow{"OneRichest",
+                                  {45000, 30000},
+                                  {true, true},
+                                  "Reichster Spieler: Anna (45000 Taler)"},
+                      CRichestRow{"Tie", {30000, 30000}, {true, true}, "Kein reichster Spieler"},
+                      CRichestRow{"BankruptIgnored",
+                                  {45000, 30000},
+                                  {false, true},
+                                  "Reichster Spieler: Bert (30000 Taler)"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StatusBarTest, FollowsTheTurns) {
+    CTestWindow w;
+    EXPECT_EQ(w.StatusText().text(), "Kein reichster Spieler");
+    for (int turn = 0; turn < 6; ++turn) {
+        w.Roll();
+        EXPECT_EQ(w.StatusText().text(), QString::fromStdString(RichestPlayerText(w.doc)))
+            << "after turn " << turn;
+    }
+}
+
+} // namespace
