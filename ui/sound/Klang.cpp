@@ -20,6 +20,9 @@ bool CKlang::Open() {
     const CMixer* mixer = CMixer::Load();
     if (!mixer)
         return false;
+    // SDL would turn SIGINT and SIGTERM into a quit event nobody reads, and the program would
+    // no longer end when told to (kill, the desktop session ending).
+    mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "kontorix: no sound: " << mixer->GetError() << '\n';
         return false;

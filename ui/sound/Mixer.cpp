@@ -16,7 +16,8 @@ template <typename F> bool Resolve(void* library, F& function, const char* name)
 
 // The SDL functions come from the library SDL2_mixer itself depends on.
 bool ResolveAll(void* library, CMixer& m) {
-    return Resolve(library, m.InitSubSystem, "SDL_InitSubSystem") &&
+    return Resolve(library, m.SetHint, "SDL_SetHint") &&
+           Resolve(library, m.InitSubSystem, "SDL_InitSubSystem") &&
            Resolve(library, m.QuitSubSystem, "SDL_QuitSubSystem") &&
            Resolve(library, m.GetError, "SDL_GetError") &&
            Resolve(library, m.RWFromFile, "SDL_RWFromFile") &&

@@ -7,6 +7,7 @@
 // pulls in (the synthesizer, the sound servers) cost about a fifth of the start-up time, and a
 // game that starts without its start picture plays no sound for a while.
 struct CMixer {
+    SDL_bool (*SetHint)(const char*, const char*) = nullptr;
     int (*InitSubSystem)(Uint32) = nullptr;
     void (*QuitSubSystem)(Uint32) = nullptr;
     const char* (*GetError)() = nullptr;
