@@ -122,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CClickRow{"StartField", false, feld::kStart, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(BoardDeedTest, TheDeedHoldsItsHelpTopicWhileOpen) {
+    CTestWindow w;
+    w.doc.helpContext = 0;
+    int whileOpen = -1;
+    w.answers.onDialog = [&](QDialog*) {
+        whileOpen = w.doc.helpContext;
+        return false;
+    };
+    QTest::mouseClick(&w.View(), Qt::LeftButton, {}, w.FieldCentre(3));
+    EXPECT_EQ(whileOpen, 114);
+    EXPECT_EQ(w.doc.helpContext, 0);
+}
+
 QPushButton* Button(QDialog* dialog, const QString& text) {
     for (auto* button : dialog->findChildren<QPushButton*>())
         if (button->text() == text && button->isVisible())
