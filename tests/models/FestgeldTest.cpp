@@ -76,11 +76,12 @@ TEST_F(FestgeldTest, FeeQuestionNamesTheFee) {
 }
 
 TEST_F(FestgeldTest, NegativeAmountGetsTheNumberFieldsComplaint) {
+    Player(0).cash = 23456; // not the starting cash, so a reset would show
     EXPECT_EQ(deposits.Check(0, -5).refusal.text,
               "Geben Sie bitte eine ganze Zahl zwischen 0 und 2147483647 ein.");
     EXPECT_FALSE(deposits.Book(-5, 0));
     EXPECT_EQ(Player(0).fixedDeposit, 10000);
-    EXPECT_EQ(Player(0).cash, 30000);
+    EXPECT_EQ(Player(0).cash, 23456);
 }
 
 TEST_F(FestgeldTest, PayingInMovesCashToTheDeposit) {

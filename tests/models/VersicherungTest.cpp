@@ -177,12 +177,13 @@ TEST_F(VersicherungTest, WarningsWithDisastersOffGiveTheAllClear) {
 
 TEST_F(VersicherungTest, UnaffordableWarningsAreRefused) {
     Player(0).cash = doc.warningsPrice - Player(0).creditLimit - 1;
+    Player(0).wealth = 23456; // not the starting wealth, so a reset would show
     const CWarnungskauf bought = BuyWarnings(doc);
     EXPECT_FALSE(bought.paid);
     EXPECT_EQ(bought.refusal.offset, 190);
     EXPECT_TRUE(bought.warnings.empty());
     EXPECT_EQ(Player(0).cash, doc.warningsPrice - Player(0).creditLimit - 1);
-    EXPECT_EQ(Player(0).wealth, 30000);
+    EXPECT_EQ(Player(0).wealth, 23456);
 }
 
 } // namespace
