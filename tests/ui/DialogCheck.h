@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+
+class CKontorixDoc;
+class QWidget;
+
+// Checks every dialog of the game shares: nothing cut off, nothing on top of something else,
+// no text of the other language. Each failure names the widget and its text.
+
+// Every visible label, button and group box shows its whole text (its size hint fits its
+// geometry), and no two visible sibling widgets overlap. Shows and lays out the dialog first.
+void ExpectLayoutFits(QWidget& dialog);
+
+// Every text on a label, button or group box, and the window title, is a text of the string
+// table in the document's language, or one of `values`: what the dialog shows of the game
+// (names, amounts, composed lines). A '&' mnemonic counts as part of the text.
+void ExpectTextsFromTable(const QWidget& dialog, const CKontorixDoc& doc,
+                          const QStringList& values = {});
+
+// Writes the dialog to screenshots/<name>-<de|en>.png in the test's build folder and gives the
+// path back.
+QString SaveScreenshot(QWidget& dialog, const QString& name, const CKontorixDoc& doc);
+
+// For tests parametrized over the language base: kGerman and kEnglish, named in the test list.
+inline const auto kBothLanguages = ::testing::Values(1000, 3000);
+std::string LanguageName(const ::testing::TestParamInfo<int>& language);
