@@ -211,6 +211,7 @@ TEST_P(QuestionFileContent, NoCueWordBelongsToOneAnswer) {
 // Add a file here when it is installed with the game.
 INSTANTIATE_TEST_SUITE_P(Daten, QuestionFileContent,
                          ::testing::Values(CQuizFile{"Fragen.kxf", 500, &kGermanCues},
+                                           CQuizFile{"Fragen-schwer.kxf", 200, &kGermanCues},
                                            CQuizFile{"Questions.kxf", 500, &kEnglishCues},
                                            CQuizFile{"Questions-hard.kxf", 200, &kEnglishCues}),
                          [](const ::testing::TestParamInfo<CQuizFile>& file) {
