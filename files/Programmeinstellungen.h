@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -22,6 +23,15 @@ public:
     std::string Text(const std::string& name, const std::string& fallback = {}) const;
     void SetText(const std::string& name, const std::string& value);
 
+    // Loudness of the game's sounds and of the music, 0 (silent) to 100 (full, the default).
+    static constexpr int kMaxVolume = 100;
+    int SoundVolume() const { return Number("soundVolume", kMaxVolume, 0, kMaxVolume); }
+    void SetSoundVolume(int volume) { SetNumber("soundVolume", ClampVolume(volume)); }
+    int MusicVolume() const { return Number("musicVolume", kMaxVolume, 0, kMaxVolume); }
+    void SetMusicVolume(int volume) { SetNumber("musicVolume", ClampVolume(volume)); }
+
 private:
+    static int ClampVolume(int volume) { return volume < 0 ? 0 : std::min(volume, kMaxVolume); }
+
     std::map<std::string, std::string> m_values;
 };

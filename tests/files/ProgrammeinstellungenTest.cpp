@@ -65,4 +65,31 @@ TEST_F(ProgrammeinstellungenTest, AFolderThatCannotBeCreatedIsReportedAsFailure)
     EXPECT_FALSE(s.Save(folder / "plain-file" / CProgrammeinstellungen::kFileName));
 }
 
+TEST_F(ProgrammeinstellungenTest, VolumesReadBackFullByDefaultAndDamagedOnesFallBack) {
+    CProgrammeinstellungen fresh;
+    EXPECT_EQ(fresh.SoundVolume(), 100);
+    EXPECT_EQ(fresh.MusicVolume(), 100);
+
+    CProgrammeinstellungen written;
+    written.SetSoundVolume(35);
+    written.SetMusicVolume(0);
+    ASSERT_TRUE(written.Save(File()));
+    CProgrammeinstellungen read;
+    read.Load(File());
+    EXPECT_EQ(read.SoundVolume(), 35);
+    EXPECT_EQ(read.MusicVolume(), 0);
+
+    std::ofstream(File()) << "soundVolume=101\r\nmusicVolume=-1\r\n";
+    CProgrammeinstellungen damaged;
+    damaged.Load(File());
+    EXPECT_EQ(damaged.SoundVolume(), 100);
+    EXPECT_EQ(damaged.MusicVolume(), 100);
+
+    CProgrammeinstellungen clamped;
+    clamped.SetSoundVolume(250);
+    clamped.SetMusicVolume(-20);
+    EXPECT_EQ(clamped.SoundVolume(), 100);
+    EXPECT_EQ(clamped.MusicVolume(), 0);
+}
+
 } // namespace
