@@ -28,7 +28,8 @@ CMeldung SetupClickRefusal(const CKontorixDoc& doc, int field) {
 }
 
 CZusammenstellen::CZusammenstellen(CKontorixDoc& doc, int field)
-    : m_doc(doc), m_field(field), m_owner(IsShop(doc, field) ? doc.fields[field].owner : kNobody),
+    : m_doc(doc), m_help(doc, kHelpContext), m_field(field),
+      m_owner(IsShop(doc, field) ? doc.fields[field].owner : kNobody),
       m_level(IsShop(doc, field) ? doc.fields[field].level : 0) {}
 
 bool CZusammenstellen::OwnerSelectable(int owner) const {
@@ -97,6 +98,22 @@ CPreise::CPruefung CPreise::Check(const CEintraege& entries) const {
             return {i, number.message};
     }
     return {};
+}
+
+std::array<std::optional<int>, kLevelCount> CPreise::Fees(const CEintraege& entries) const {
+    std::array<std::optional<int>, kLevelCount> fees;
+    if (!IsShop(m_doc, m_field))
+        return fees;
+    CFeld shop = m_doc.fields[m_field];
+    for (int k = 0; k < kLevelCount; ++k) {
+        const std::optional<int> yield =
+            ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX).value;
+        if (!yield)
+            break;
+        shop.yields[k] = *yield;
+        fees[k] = shop.VisitFee(k);
+    }
+    return fees;
 }
 
 bool CPreise::Apply(const CEintraege& entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/Meldung.h"
 
 #include <array>
@@ -19,6 +20,8 @@ CMeldung SetupClickRefusal(const CKontorixDoc& doc, int field);
 // The owner and level dialog of one shop.
 class CZusammenstellen {
 public:
+    static constexpr int kHelpContext = 107;
+
     CZusammenstellen(CKontorixDoc& doc, int field);
 
     int Owner() const { return m_owner; }
@@ -40,6 +43,7 @@ public:
 
 private:
     CKontorixDoc& m_doc;
+    CHelpContext m_help;
     int m_field;
     int m_owner;
     int m_level;
@@ -49,9 +53,10 @@ private:
 class CPreise {
 public:
     static constexpr int kEntries = 2 * kLevelCount;
+    static constexpr int kHelpContext = 115;
     using CEintraege = std::array<std::string, kEntries>;
 
-    CPreise(CKontorixDoc& doc, int field) : m_doc(doc), m_field(field) {}
+    CPreise(CKontorixDoc& doc, int field) : m_doc(doc), m_help(doc, kHelpContext), m_field(field) {}
 
     // The present values as the edits show them at opening.
     CEintraege Entries() const;
@@ -61,11 +66,15 @@ public:
         std::string message;         // the number field's complaint for it
     };
     CPruefung Check(const CEintraege& entries) const;
+    // The visit fee of each level as the yields typed make it; none from the first yield that
+    // is no number in range on.
+    std::array<std::optional<int>, kLevelCount> Fees(const CEintraege& entries) const;
     // Writes all twelve values when every entry is valid, nothing otherwise. A new
     // purchase price of an owned shop changes the owner's credit limit with it.
     bool Apply(const CEintraege& entries);
 
 private:
     CKontorixDoc& m_doc;
+    CHelpContext m_help;
     int m_field;
 };

@@ -26,6 +26,21 @@ TEST_F(ZusammenstellenTest, TogglingAsksFirstOnThenOff) {
     EXPECT_EQ(SetupToggleQuestion(doc, true).offset, 102);
 }
 
+// The prices are edited from inside the owner dialog; each gives back the topic it found.
+TEST_F(ZusammenstellenTest, EachDialogHoldsItsHelpTopicWhileOpen) {
+    doc.helpContext = 0;
+    {
+        const CZusammenstellen owner(doc, 1);
+        EXPECT_EQ(doc.helpContext, 107);
+        {
+            const CPreise prices(doc, 1);
+            EXPECT_EQ(doc.helpContext, 115);
+        }
+        EXPECT_EQ(doc.helpContext, 107);
+    }
+    EXPECT_EQ(doc.helpContext, 0);
+}
+
 TEST_F(ZusammenstellenTest, OnlyShopsCanBeSetUp) {
     for (int field : {0, 2, 7, 10, 13, 20, 30, 33, 36})
         EXPECT_EQ(SetupClickRefusal(doc, field).offset, 52) << field;
@@ -198,6 +213,22 @@ TEST_F(ZusammenstellenTest, FirstBadEntryIsTheOneReported) {
     entries[7] = "0";
     entries[3] = "x";
     EXPECT_EQ(prices.Check(entries).badEntry, 3);
+}
+
+// The fees follow the yields as typed, before anything is written.
+TEST_F(ZusammenstellenTest, FeesAddUpTheYieldsTyped) {
+    const CPreise prices(doc, 1);
+    CPreise::CEintraege entries = Valid();
+    entries[6] = "700";
+    using CFees = std::array<std::optional<int>, kLevelCount>;
+    EXPECT_EQ(prices.Fees(entries), (CFees{700, 1700, 2500, 2900, 3900, 9900}));
+    EXPECT_EQ(Field(1).yields[0], 600);
+    entries[9] = "0";
+    EXPECT_EQ(prices.Fees(entries),
+              (CFees{700, 1700, 2500, std::nullopt, std::nullopt, std::nullopt}));
+    entries[9] = "400";
+    entries[11] = "2147483647";
+    EXPECT_EQ(prices.Fees(entries)[5], INT_MAX);
 }
 
 TEST_F(ZusammenstellenTest, ValidEntriesAreWrittenAsTheGameUsesThem) {
