@@ -21,6 +21,23 @@ std::string CFestgeld::BalanceText() const {
     return m_doc.FormatMoney(m_doc.Current().fixedDeposit);
 }
 
+CZahleingabe CFestgeld::ReadAmount(std::string_view text) const {
+    return ReadNumberEntry(text, 0, INT32_MAX);
+}
+
+CFestgeldvorschau CFestgeld::Preview(std::string_view payInText,
+                                     std::string_view withdrawalText) const {
+    const CZahleingabe payIn = ReadAmount(payInText);
+    const CZahleingabe withdrawal = ReadAmount(withdrawalText);
+    if (!payIn.value || !withdrawal.value || Check(*payIn.value, *withdrawal.value).refusal)
+        return {};
+    const CSpieler& p = m_doc.Current();
+    const int fee = WithdrawalFee(m_doc, *withdrawal.value);
+    return {m_doc.FormatMoney(fee),
+            m_doc.FormatMoney(1LL * p.fixedDeposit + *payIn.value - *withdrawal.value),
+            m_doc.FormatMoney(1LL * p.cash - *payIn.value + *withdrawal.value - fee)};
+}
+
 CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const {
     if (!InRange(payIn) || !InRange(withdrawal))
         return {FixedMessage(NumberRangeMessage(0, INT32_MAX)), 0, {}};

@@ -149,6 +149,72 @@ TEST_F(FestgeldTest, WithdrawalThePlayerCannotTakeUndoesEverything) {
     EXPECT_EQ(Player(0).wealth, INT_MAX - 50);
 }
 
+struct CPreviewRow {
+    const char* name;
+    int position;
+    const char* payIn;
+    const char* withdrawal;
+    const char* fee; // empty: nothing to show
+    const char* deposit;
+    const char* cash;
+};
+
+class FestgeldPreviewTest : public FestgeldTest,
+                            public ::testing::WithParamInterface<CPreviewRow> {};
+
+// What the dialog shows while the player types: the same sums the booking makes.
+TEST_P(FestgeldPreviewTest, FollowsTheEntries) {
+    const CPreviewRow row = GetParam();
+    Stand(0, row.position);
+    Player(0).cash = 23456;
+    const CFestgeldvorschau preview = deposits.Preview(row.payIn, row.withdrawal);
+    EXPECT_EQ(preview.fee, row.fee);
+    EXPECT_EQ(preview.deposit, row.deposit);
+    EXPECT_EQ(preview.cash, row.cash);
+    if (preview.cash.empty())
+        return;
+    // Booking gives what the preview promised.
+    ASSERT_TRUE(deposits.Book(*deposits.ReadAmount(row.payIn).value,
+                              *deposits.ReadAmount(row.withdrawal).value));
+    EXPECT_EQ(deposits.BalanceText(), row.deposit);
+    EXPECT_EQ(Money(Player(0).cash), row.cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, FestgeldPreviewTest,
+    ::testing::Values(
+        CPreviewRow{"Nothing", 5, "0", "0", "0 Taler", "10000 Taler", "23456 Taler"},
+        CPreviewRow{"PayIn", 5, "3456", "0", "0 Taler", "13456 Taler", "20000 Taler"},
+        CPreviewRow{"WithdrawElsewhere", 5, "0", "1000", "150 Taler", "9000 Taler", "24306 Taler"},
+        CPreviewRow{"WithdrawInTheBank", 10, "0", "1000", "0 Taler", "9000 Taler", "24456 Taler"},
+        CPreviewRow{"Both", 5, "2000", "10000", "1500 Taler", "2000 Taler", "29956 Taler"},
+        CPreviewRow{"BlanksAroundTheNumber", 5, " 100 ", "0", "0 Taler", "10100 Taler",
+                    "23356 Taler"},
+        CPreviewRow{"NotANumber", 5, "12a", "0", "", "", ""},
+        CPreviewRow{"EmptyField", 5, "0", "", "", "", ""},
+        CPreviewRow{"Negative", 5, "0", "-5", "", "", ""},
+        CPreviewRow{"BeyondInt", 5, "0", "2147483648", "", "", ""},
+        CPreviewRow{"MoreThanTheDeposit", 5, "0", "10001", "", "", ""},
+        CPreviewRow{"MoreThanTheCash", 5, "23457", "0", "", "", ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FestgeldTest, PreviewSpeaksTheLanguageInForce) {
+    doc.languageBase = kEnglish;
+    const CFestgeldvorschau preview = deposits.Preview("0", "1000");
+    EXPECT_EQ(preview.fee, "W$150");
+    EXPECT_EQ(preview.cash, "W$30850");
+}
+
+TEST_F(FestgeldTest, HoldsItsHelpTopicWhileOpen) {
+    EXPECT_EQ(doc.helpContext, 108);
+    doc.helpContext = 103; // the visit that opened it
+    {
+        const CFestgeld nested(doc);
+        EXPECT_EQ(doc.helpContext, 108);
+    }
+    EXPECT_EQ(doc.helpContext, 103);
+}
+
 TEST_F(FestgeldTest, FeeNeverExceedsTheWithdrawal) {
     doc.depositInterest = 90;
     EXPECT_EQ(WithdrawalFee(doc, 100), 100);
