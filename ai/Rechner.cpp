@@ -1,5 +1,6 @@
 #include "ai/Rechner.h"
 
+#include "core/Buchungen.h"
 #include "core/Geld.h"
 #include "core/Textnummern.h"
 
@@ -134,21 +135,26 @@ std::optional<CHandel> FindProposal(CKontorixDoc& doc) {
 }
 
 bool ComputerAcceptsTrade(const CKontorixDoc& doc, const CHandel& deal) {
+    return JudgeTrade(doc, deal).accepted;
+}
+
+CAntwort JudgeTrade(const CKontorixDoc& doc, const CHandel& deal) {
     if (deal.requested.empty())
-        return false;
+        return {false, {kOffsetReasonDeclines}};
     const int person = deal.proposer;
     const int computer = deal.partner;
     bool ok = true;
     for (int shop : deal.requested)
         if (IsValidField(shop) && doc.OwnsWholeChain(doc.fields[shop].chain, computer))
             ok = false;
+    if (!ok)
+        return {false, {kOffsetReasonKeepsWholeChain}};
     auto count = [&](const std::vector<int>& shops, int forPlayer) {
         return std::count_if(shops.begin(), shops.end(),
                              [&](int s) { return CompletesChain(doc, s, forPlayer); });
     };
-    if (ok && count(deal.offered, computer) > count(deal.requested, person) &&
-        deal.partnerCash == 0)
-        return true;
+    if (count(deal.offered, computer) > count(deal.requested, person) && deal.partnerCash == 0)
+        return {true, {kOffsetReasonCompletesChain}};
     auto worth = [&](const std::vector<int>& shops, int forPlayer) {
         long long sum = 0;
         for (int s : shops) {
@@ -162,7 +168,23 @@ bool ComputerAcceptsTrade(const CKontorixDoc& doc, const CHandel& deal) {
     const long long loss = worth(deal.requested, person);
     const long long gain = worth(deal.offered, computer);
     const long long moneyIn = static_cast<long long>(deal.proposerCash) * Eager(doc, 2, 1);
-    return ok && moneyIn + gain - loss - deal.partnerCash >= 0;
+    const long long offer = moneyIn + gain - deal.partnerCash;
+    if (offer - loss >= 0)
+        return {true, {kOffsetReasonAcceptsWorth, {offer, loss}}};
+    return {false, {kOffsetReasonDeclinesWorth, {offer, loss}}};
+}
+
+CGrund BuyReason(const CKontorixDoc& doc, int field) {
+    if (!IsValidField(field))
+        return {};
+    const CSpieler& p = doc.Current();
+    const CFeld& f = doc.fields[field];
+    CGrund reason{kOffsetReasonBuys, {f.prices[0]}, field};
+    if (ChainBlocked(doc, f.chain))
+        reason.offset = kOffsetReasonChainBlocked;
+    else if (p.Funds() < f.prices[0] || p.Funds() < VisitRisk(doc, p.index))
+        reason = {kOffsetReasonKeepsReserve, {VisitRisk(doc, p.index)}, field};
+    return reason;
 }
 
 std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc& doc) {
@@ -183,9 +205,14 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     if (p.Funds() < risk)
         return std::nullopt;
 
-    // One stage per field and pass, so the stages spread evenly over the chain.
+    std::vector<std::pair<int, int>> plan = SpreadStages(doc, here.chain, (p.Funds() - risk) / 2);
+    return plan;
+}
+
+std::vector<std::pair<int, int>> SpreadStages(const CKontorixDoc& doc, int chainNumber,
+                                              long long budget) {
+    const auto chain = doc.ChainFields(chainNumber);
     std::vector<std::optional<int>> planned(chain.size());
-    long long budget = (p.Funds() - risk) / 2;
     auto canAfford = [&] {
         for (size_t s = 0; s < chain.size(); ++s)
             if (planned[s] && *planned[s] < kTopLevel &&
@@ -215,6 +242,95 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
         if (planned[s])
             plan.emplace_back(chain[s], *planned[s]);
     return plan;
+}
+
+long long PlanCost(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan) {
+    long long cost = 0;
+    for (const auto& [field, level] : plan)
+        if (level > doc.fields[field].level)
+            cost += doc.fields[field].PriceSum(doc.fields[field].level + 1, level);
+    return cost;
+}
+
+bool EasyWantsToBuy(const CKontorixDoc& doc, int field) {
+    return IsValidField(field) && doc.Current().Funds() >= doc.fields[field].prices[0];
+}
+
+CGrund EasyBuyReason(const CKontorixDoc& doc, int field) {
+    if (!IsValidField(field))
+        return {};
+    if (EasyWantsToBuy(doc, field))
+        return {kOffsetReasonBuysOnImpulse, {doc.fields[field].prices[0]}, field};
+    return {kOffsetReasonSkipsShop, {}, field};
+}
+
+std::optional<std::vector<std::pair<int, int>>> PlanEasyExpansion(const CKontorixDoc& doc) {
+    if (!PlanExpansion(doc))
+        return std::nullopt;
+    const CSpieler& p = doc.Current();
+    const CFeld& here = doc.fields[p.position];
+    long long budget = (p.Funds() - VisitRisk(doc, p.index)) / 2;
+    int level = here.level;
+    while (level < kTopLevel && here.prices[level + 1] <= budget)
+        budget -= here.prices[++level];
+    return std::vector<std::pair<int, int>>{{here.index, level}};
+}
+
+CAntwort EasyJudgesTrade(const CKontorixDoc& doc, const CHandel& deal) {
+    if (deal.requested.empty())
+        return {false, {kOffsetReasonDeclines}};
+    auto prices = [&](const std::vector<int>& shops) {
+        long long sum = 0;
+        for (int s : shops)
+            if (IsValidField(s))
+                sum += doc.fields[s].prices[0];
+        return sum;
+    };
+    const long long given = prices(deal.requested);
+    const long long offer = prices(deal.offered) + deal.proposerCash - deal.partnerCash;
+    if (offer * 100 >= given * kEasyFaceValuePercent)
+        return {true, {kOffsetReasonAcceptsFaceValue, {given, offer}}};
+    return {false, {kOffsetReasonDeclinesWorth, {offer, given}}};
+}
+
+long long RaisableFunds(const CKontorixDoc& doc) {
+    const CSpieler& p = doc.Current();
+    long long raisable = p.fixedDeposit - WithdrawalFee(doc, p.fixedDeposit);
+    for (int c = 1; c <= kChainCount; ++c) {
+        if (!doc.OwnsWholeChain(c, p.index))
+            continue;
+        for (int kind = 0; kind < kDisasterCount; ++kind)
+            if (ChainInsured(doc, c, kind))
+                raisable += doc.InsurancePrice(c);
+    }
+    for (const auto& f : doc.fields)
+        if (f.owner == p.index && f.level > 0)
+            raisable += f.PriceSum(1, f.level);
+    return raisable;
+}
+
+bool CanRaise(const CKontorixDoc& doc, long long amount) {
+    return doc.Current().Funds() + RaisableFunds(doc) >= amount;
+}
+
+int PlannedDeposit(const CKontorixDoc& doc) {
+    const CSpieler& p = doc.Current();
+    // Every computer turn comes here: the cheap conditions go first, the risk is found last.
+    if (p.cash < kCashForDeposit || p.position < kFirstDepositField)
+        return 0;
+    int unowned = 0;
+    for (const auto& f : doc.fields)
+        if (f.IsBusiness() && !f.HasOwner())
+            ++unowned;
+    bool buildingLeft = false;
+    for (int c = 1; c <= kChainCount; ++c)
+        if (doc.OwnsWholeChain(c, p.index))
+            for (int f : doc.ChainFields(c))
+                buildingLeft = buildingLeft || doc.fields[f].level < kTopLevel;
+    if (unowned > kUnsoldShopsForDeposit || buildingLeft)
+        return 0;
+    const long long amount = static_cast<long long>(p.cash) - 2LL * VisitRisk(doc, p.index);
+    return amount >= kSmallestDeposit ? static_cast<int>(amount) : 0;
 }
 
 std::vector<std::string> WarningsList(const CKontorixDoc& doc) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ai/Begruendung.h"
 #include "core/Handel.h"
 #include "core/KontorixDoc.h"
 
@@ -43,9 +44,43 @@ bool ComputerWantsToBuy(const CKontorixDoc& doc, int field);
 std::optional<CHandel> FindProposal(CKontorixDoc& doc);
 // A person's proposal to the computer partner of the deal.
 bool ComputerAcceptsTrade(const CKontorixDoc& doc, const CHandel& deal);
+
+// A computer's answer to a proposal, with its reason.
+struct CAntwort {
+    bool accepted = false;
+    CGrund reason;
+};
+CAntwort JudgeTrade(const CKontorixDoc& doc, const CHandel& deal);
+// Why ComputerWantsToBuy decided as it did.
+CGrund BuyReason(const CKontorixDoc& doc, int field);
 // The planned levels of the chain of the field the current player stands on; nothing to do
 // when the conditions for building do not hold.
 std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc& doc);
+// The planned levels (field, level) of a chain within a budget, one stage per field and pass,
+// so that the stages spread evenly; fields at the top level are planned at it.
+std::vector<std::pair<int, int>> SpreadStages(const CKontorixDoc& doc, int chain, long long budget);
+// The cost of bringing the fields to their planned levels.
+long long PlanCost(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan);
+
+// The easy computer player: a casual player's habits within the rules.
+// It buys whatever it can pay for,
+bool EasyWantsToBuy(const CKontorixDoc& doc, int field);
+// stacks its stages on the shop it stands on instead of spreading them over the chain,
+CGrund EasyBuyReason(const CKontorixDoc& doc, int field);
+std::optional<std::vector<std::pair<int, int>>> PlanEasyExpansion(const CKontorixDoc& doc);
+// and takes a deal when it brings nearly the shops' prices, blind to what chains are worth.
+inline constexpr int kEasyFaceValuePercent = 90;
+CAntwort EasyJudgesTrade(const CKontorixDoc& doc, const CHandel& deal);
+
+// What the current player can still raise by the rules, on top of cash and credit limit:
+// the fixed deposit less the withdrawal fee, insurance refunds and the stages sold back.
+// Selling a shop raises nothing, since the credit limit falls by its price.
+long long RaisableFunds(const CKontorixDoc& doc);
+// Whether a player can cover an amount now or by raising funds.
+bool CanRaise(const CKontorixDoc& doc, long long amount);
+
+// The fixed deposit the current computer player makes on its turn; 0 for none.
+int PlannedDeposit(const CKontorixDoc& doc);
 
 // The disasters the current player is warned of: "chain:kind" lines, or the all-clear.
 std::vector<std::string> WarningsList(const CKontorixDoc& doc);

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// How a computer player decides; people ignore it. Normal plays by the fixed rules, easy makes
+// a casual player's mistakes, strong looks ahead by playing the game on.
+enum class EStaerke { Leicht = 0, Normal = 1, Stark = 2 };
+
 // One player: the piece, the money and the computer's memory.
 class CSpieler {
 public:
@@ -27,6 +31,7 @@ public:
     bool inGame = true;
     bool takesPart = true;
     bool computer = false;
+    EStaerke strength = EStaerke::Normal;
     int pieceSize = 55;
     int panelX = 0;
     int panelY = 0;

@@ -269,8 +269,11 @@ void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
 
 bool CSpielleitung::GoBankrupt() {
     CSpieler& p = m_doc.Current();
+    if (p.computer && p.strength != EStaerke::Normal && CanRaise(m_doc, m_lastNeed))
+        ++stats.avoidableBankruptcies;
     SoundSlot(EKlang::Bankrupt);
     ++stats.bankruptcies;
+    ++stats.bankruptciesOf[p.index];
     for (auto& f : m_doc.fields) {
         if (f.owner != p.index)
             continue;

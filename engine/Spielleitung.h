@@ -1,14 +1,19 @@
 #pragma once
 
+#include "ai/Rechner.h"
 #include "core/Handel.h"
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
 #include "engine/TurnFrontEnd.h"
+#include "engine/Vorausschau.h"
 #include "files/Dateiergebnis.h"
 #include "files/Dateisuche.h"
 #include "files/Textdatei.h"
 
+#include <array>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // The flags the rules and the screen both read.
@@ -30,6 +35,28 @@ struct CSpielstatistik {
     long long stagesBuilt = 0;
     long long tradesMade = 0;
     long long bankruptcies = 0;
+    // Bankruptcies of easy or strong computers that could have raised the money by the rules.
+    long long avoidableBankruptcies = 0;
+    std::array<long long, kPlayerCount> bankruptciesOf{};
+};
+
+// The processor time computer players spent on their decisions, per strength.
+struct CDenkzeiten {
+    long long decisions = 0;
+    double totalMs = 0;
+    double maxMs = 0;
+    std::vector<float> samples; // only while sampling is on
+};
+
+// A computer player's decision and why, for a game log.
+struct CBegruendet {
+    int player = 0;
+    CGrund reason;
+};
+
+// The advice for a person: what the strong computer would do in his place, and why.
+struct CTipp {
+    std::string text;
 };
 
 // Plays the turns: dice, walking, the action of each field, the computer players.
@@ -38,12 +65,19 @@ public:
     static constexpr int kDiceFrameMs = 100;
     static constexpr int kStepMs = 300;
 
-    CSpielleitung(CKontorixDoc& doc, COberflaeche& ui) : m_doc(doc), m_ui(ui) {}
+    CSpielleitung(CKontorixDoc& doc, COberflaeche& ui);
+    ~CSpielleitung();
+    CSpielleitung(const CSpielleitung&) = delete;
+    CSpielleitung& operator=(const CSpielleitung&) = delete;
 
     CSpielstatus status;
     CSpielstatistik stats;
     ESpielende lastEnd = ESpielende::Winner;
-    int lastWinner = -1; // the declared winner, or the richest one left after bankruptcies
+    CDenkvorgaben thinking;
+    std::array<CDenkzeiten, 3> thinkingTimes; // by EStaerke
+    bool sampleThinkingTimes = false;         // measure every decision (processor time per thread)
+    bool explains = true; // keep the reasons of computer decisions (off in the look-ahead)
+    int lastWinner = -1;  // the declared winner, or the richest one left after bankruptcies
 
     // One turn of the current player, then the turns of the computer players that follow.
     // Ignored while a turn runs.
@@ -106,6 +140,22 @@ public:
     int ComputerCasino();
     // Cancels insurances of a computer that cannot pay amount, until it can.
     void ComputerCancelInsurances(int amount);
+    // Easy and strong computers raise what the current player lacks for a payment: deposit,
+    // insurances, then stages, the cheapest first. Nothing for people and normal computers.
+    void RaiseFunds(long long amount);
+    // Builds the planned levels for the current player, paying for them.
+    void BuildStages(const std::vector<std::pair<int, int>>& plan);
+
+    // A computer partner's answer to a person's proposal; the reason is kept for LastReason.
+    CAntwort ComputerAnswersProposal(const CHandel& deal);
+    // What the strong computer would do now in the current player's place; changes nothing.
+    CTipp Hint();
+    // The newest reasons of the computer players' decisions, oldest first.
+    const std::deque<CBegruendet>& Reasons() const { return m_reasons; }
+    // The reason of the player's latest decision in the document's language; empty if none.
+    std::string LastReason(int player) const;
+    // The look-ahead's own random stream; the real game's generator is never drawn from.
+    void SetThinkingSeed(std::uint32_t seed);
 
     void ClearTradeMarks();
     // The player's piece to its home, keeping the pieces-here counts right.
@@ -130,6 +180,28 @@ private:
 
     // The lines of a data file (question or mail file) found by its name.
     const std::vector<std::string>* DataFileLines(const std::string& name);
+
+    // Strength-dependent decisions.
+    EStaerke Strength() const;
+    bool ComputerBuys(int field);
+    bool InsuranceWanted();
+    int CasinoShare();
+    CAntwort ComputerAnswersComputer(const CHandel& deal);
+    bool StrongProposes(CHandel& deal);
+    void StrongSellDown();
+    void StrongExpand();
+    bool StrongDeposits();
+    void Explain(int player, const CGrund& reason);
+    CVorausschau& Thinker();
+    CAbwaegung Weigh(int self, bool turnEnds, const std::vector<CZug>& options);
+    double StartTiming() const;
+    void RecordTime(EStaerke level, double start);
+
+    static constexpr size_t kReasonsKept = 100;
+    std::deque<CBegruendet> m_reasons;
+    std::unique_ptr<CVorausschau> m_thinker;
+    std::uint32_t m_thinkingSeed;
+    long long m_lastNeed = 0; // the payment RaiseFunds was last asked for
 
     CKontorixDoc& m_doc;
     CTurnFrontEnd m_ui;

@@ -15,7 +15,7 @@ void CSpielleitung::LandOnShop(int field) {
     CSpieler& p = m_doc.Current();
     if (!f.HasOwner()) {
         if (p.computer) {
-            if (ComputerWantsToBuy(m_doc, field))
+            if (ComputerBuys(field))
                 BuyShop(field);
         } else if (m_ui.OfferShop(field)) {
             if (p.Funds() < f.prices[0])
@@ -35,6 +35,7 @@ void CSpielleitung::LandOnShop(int field) {
         m_ui.ShowVisit(field);
 
     int fee = f.VisitFee(f.level);
+    RaiseFunds(fee);
     if (p.computer && p.Funds() < fee && p.fixedDeposit > 0) {
         const int charge = SaturatedAdd(fee, WithdrawalFee(m_doc, fee));
         DepositTransaction(false, p.fixedDeposit <= fee ? p.fixedDeposit

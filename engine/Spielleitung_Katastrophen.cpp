@@ -31,6 +31,7 @@ void CSpielleitung::DisasterStrike(int kind) {
     const bool insured = ChainInsured(m_doc, d.chain, kind);
     m_ui.ShowDisaster(d, insured);
     if (!insured) {
+        RaiseFunds(d.amount);
         if (!p.Pay(d.amount)) {
             GoBankrupt();
             return;

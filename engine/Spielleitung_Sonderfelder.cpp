@@ -61,6 +61,8 @@ void CSpielleitung::MailField() {
         DeclareWinner(p.index);
         return;
     }
+    if (card.money < 0)
+        RaiseFunds(-static_cast<long long>(card.money));
     if (card.money < 0 && !p.Pay(-card.money)) {
         GoBankrupt();
         return;
@@ -102,6 +104,8 @@ void CSpielleitung::Casino(ECasino casino) {
             return;
         result = *played;
     }
+    if (result < 0)
+        RaiseFunds(-static_cast<long long>(result));
     if (result < 0 && !p.Pay(-result)) {
         GoBankrupt();
         return;
@@ -158,11 +162,13 @@ void CSpielleitung::QuestionField() {
             DeclareWinner(p.index);
             return;
         }
-    } else if (p.Pay(m_doc.knowledgeBonus)) {
-        m_doc.ignorancePot = SaturatedAdd(m_doc.ignorancePot, m_doc.knowledgeBonus);
     } else {
-        GoBankrupt();
-        return;
+        RaiseFunds(m_doc.knowledgeBonus);
+        if (!p.Pay(m_doc.knowledgeBonus)) {
+            GoBankrupt();
+            return;
+        }
+        m_doc.ignorancePot = SaturatedAdd(m_doc.ignorancePot, m_doc.knowledgeBonus);
     }
     m_ui.RefreshPanel();
 }

@@ -6,6 +6,7 @@
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -23,6 +24,15 @@ public:
         return m_doc.Current().Funds() >= m_doc.fields[field].prices[0] + kReserve;
     }
     bool AskQuestion(const CFrage&) override { return m_random() % 2 == 0; }
+    // Comes just before a finished game is cleared away.
+    void ShowHighScores() override {
+        for (const auto& p : m_doc.players)
+            endWealth[p.index] = p.wealth;
+        ended = true;
+    }
+
+    std::array<int, kPlayerCount> endWealth{};
+    bool ended = false;
 
 private:
     const CKontorixDoc& m_doc;
@@ -41,7 +51,11 @@ std::string Complaint(const CKontorixDoc& doc, const std::filesystem::path& path
 struct CSimulator::CTeile {
     CTeile(const CSimOptionen& o, const std::filesystem::path& configDir)
         : doc(CDokumentStart{configDir, {o.dataDir}, kEnglish, true, o.seed}),
-          person(doc, o.seed ^ 0x9E3779B9u), engine(doc, person) {}
+          person(doc, o.seed ^ 0x9E3779B9u), engine(doc, person) {
+        engine.SetThinkingSeed(o.seed ^ 0x5BD1E995u);
+        engine.thinking.thinkMs = o.thinkMs;
+        engine.sampleThinkingTimes = !o.levels.empty();
+    }
     CKontorixDoc doc;
     CSimSpieler person;
     CSpielleitung engine;
@@ -95,16 +109,54 @@ std::optional<std::string> CSimulator::Save() {
     return "cannot write " + m_options.save + ": " + m_parts->doc.LoadText(saved.message);
 }
 
+// One game's figures per level: seats, the winner, bankruptcies and the wealth shares at the end.
+void CSimulator::TallyLevels(CSimErgebnis& result, const std::array<int, kPlayerCount>& seatLevel,
+                             const std::array<long long, kPlayerCount>& bankruptBefore,
+                             long long avoidableBefore) {
+    const CKontorixDoc& doc = m_parts->doc;
+    const CSpielleitung& engine = m_parts->engine;
+    const CSimSpieler& person = m_parts->person;
+    const int seats = static_cast<int>(m_options.levels.size());
+    std::array<double, kPlayerCount> wealth{};
+    double total = 0;
+    for (int i = 0; i < seats; ++i) {
+        const bool bankrupt = engine.stats.bankruptciesOf[i] != bankruptBefore[i];
+        const int w = person.ended ? person.endWealth[i] : doc.players[i].wealth;
+        wealth[i] = bankrupt ? 0 : std::max(w, 0);
+        total += wealth[i];
+        CStufenergebnis& r = result.levels[seatLevel[i]];
+        ++r.seatsPlayed;
+        if (bankrupt) {
+            ++r.bankruptcies;
+            if (engine.stats.avoidableBankruptcies != avoidableBefore)
+                ++r.avoidableBankruptcies;
+        }
+    }
+    for (int i = 0; i < seats; ++i)
+        if (total > 0)
+            result.levels[seatLevel[i]].shareSum += wealth[i] / total;
+    if (person.ended && engine.lastWinner >= 0 && engine.lastWinner < seats)
+        ++result.levels[seatLevel[engine.lastWinner]].wins;
+}
+
 CSimErgebnis CSimulator::Play() {
     CKontorixDoc& doc = m_parts->doc;
     CSpielleitung& engine = m_parts->engine;
     CSimErgebnis result;
     result.wins.assign(kPlayerCount, 0);
-    auto seat = [&] {
+    const int levelSeats = static_cast<int>(m_options.levels.size());
+    std::array<int, kPlayerCount> seatLevel{};
+    auto seat = [&](long long game) {
         for (int i = 0; i < kPlayerCount; ++i) {
             doc.players[i].computer = i > 0;
             if (m_options.players > 0)
                 doc.players[i].takesPart = i < m_options.players;
+            if (i < levelSeats) {
+                const long long turn = m_options.rotate ? game % levelSeats : 0;
+                doc.players[i].computer = true;
+                doc.players[i].strength = m_options.levels[(i + turn) % levelSeats];
+                seatLevel[i] = static_cast<int>(doc.players[i].strength);
+            }
         }
         doc.soundOn = false;
     };
@@ -114,20 +166,28 @@ CSimErgebnis CSimulator::Play() {
         // A loaded game is played from where it stands.
         if (game > 0 || m_options.load.empty())
             engine.NewGame(false);
-        seat();
+        seat(game);
         const long long endedBefore = engine.stats.gamesEnded;
+        const auto bankruptBefore = engine.stats.bankruptciesOf;
+        const long long avoidableBefore = engine.stats.avoidableBankruptcies;
+        m_parts->person.ended = false;
         long long turns = 0;
         while (engine.stats.gamesEnded == endedBefore && turns < m_options.maxTurns) {
             engine.PlayTurn();
             ++turns;
             if (engine.stats.gamesEnded != endedBefore || !m_options.check)
                 continue;
-            if (auto broken = CheckInvariants(doc))
+            auto broken = CheckInvariants(doc);
+            if (!broken && engine.stats.avoidableBankruptcies != avoidableBefore)
+                broken = "an easy or strong computer went bankrupt though it could have paid";
+            if (broken)
                 result.broken = "game " + std::to_string(game + 1) + ", turn " +
                                 std::to_string(turns) + ": " + *broken;
             if (result.broken)
                 break;
         }
+        if (levelSeats > 0)
+            TallyLevels(result, seatLevel, bankruptBefore, avoidableBefore);
         result.turnsPerGame.push_back(turns);
         result.totalTurns += turns;
         ++result.games;
@@ -148,5 +208,13 @@ CSimErgebnis CSimulator::Play() {
     result.shopsBought = engine.stats.shopsBought;
     result.stagesBuilt = engine.stats.stagesBuilt;
     result.tradesMade = engine.stats.tradesMade;
+    for (int level = 0; level < 3; ++level) {
+        const CDenkzeiten& t = engine.thinkingTimes[level];
+        CStufenergebnis& r = result.levels[level];
+        r.decisions = t.decisions;
+        r.totalMs = t.totalMs;
+        r.maxMs = t.maxMs;
+        r.samples = t.samples;
+    }
     return result;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Spieler.h"
+
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -7,7 +10,8 @@
 #include <string>
 #include <vector>
 
-// Whole games without a window: player 1 follows a plain policy, the others are computers.
+// Whole games without a window: player 1 follows a plain policy, the others are computers;
+// or, with levels, every seat is a computer of the level given for it.
 struct CSimOptionen {
     long long games = 100;
     std::uint32_t seed = 1;
@@ -16,10 +20,26 @@ struct CSimOptionen {
     bool json = false;
     bool check = false;
     bool dump = false;
-    std::string dataDir;   // mail cards and question files
-    std::string configDir; // read Kontorix32.ini from here instead of the built-in values
-    std::string load;      // start from this saved game
-    std::string save;      // save the state here when the run ends
+    std::string dataDir;          // mail cards and question files
+    std::string configDir;        // read Kontorix32.ini from here instead of the built-in values
+    std::string load;             // start from this saved game
+    std::string save;             // save the state here when the run ends
+    std::vector<EStaerke> levels; // one per seat
+    bool rotate = false;          // game g seats level (s + g) mod n at seat s
+    int thinkMs = 100;
+};
+
+// The figures of one strength over a run.
+struct CStufenergebnis {
+    long long seatsPlayed = 0; // games times seats at that level
+    long long wins = 0;
+    long long bankruptcies = 0;
+    long long avoidableBankruptcies = 0;
+    double shareSum = 0; // wealth shares at the end of the games
+    long long decisions = 0;
+    double totalMs = 0;
+    double maxMs = 0;
+    std::vector<float> samples;
 };
 
 struct CSimErgebnis {
@@ -35,7 +55,8 @@ struct CSimErgebnis {
     long long tradesMade = 0;
     long long totalTurns = 0;
     double seconds = 0;
-    std::optional<std::string> broken; // the first broken invariant, with its game and turn
+    std::optional<std::string> broken;     // the first broken invariant, with its game and turn
+    std::array<CStufenergebnis, 3> levels; // by EStaerke, filled when levels are given
 };
 
 class CKontorixDoc;
@@ -52,6 +73,10 @@ public:
     const CKontorixDoc& Doc() const;
 
 private:
+    void TallyLevels(CSimErgebnis& result, const std::array<int, kPlayerCount>& seatLevel,
+                     const std::array<long long, kPlayerCount>& bankruptBefore,
+                     long long avoidableBefore);
+
     struct CTeile;
     CSimOptionen m_options;
     std::unique_ptr<CTeile> m_parts;

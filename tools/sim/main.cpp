@@ -13,7 +13,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: kontorix-sim [--games N] [--seed S] [--players 2..4] [--max-turns T] [--json]\n"
     "                    [--check] [--config-dir DIR] [--load FILE.kxs] [--save FILE.kxs]\n"
-    "                    [--dump]\n"
+    "                    [--dump] [--levels L1,L2[,L3[,L4]]] [--rotate] [--think-ms MS]\n"
+    "Levels are easy, normal or strong, one per seat; every seat is then a computer.\n"
+    "--rotate moves the levels one seat on with every game.\n"
     "The summary goes to standard output; the speed to standard error.\n";
 
 bool ParseCount(const char* text, long long low, long long high, long long& value) {
@@ -23,6 +25,25 @@ bool ParseCount(const char* text, long long low, long long high, long long& valu
         return false;
     value = parsed;
     return true;
+}
+
+bool ParseLevels(const std::string& text, std::vector<EStaerke>& levels) {
+    levels.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string name = text.substr(start, comma - start);
+        if (name == "easy")
+            levels.push_back(EStaerke::Leicht);
+        else if (name == "normal")
+            levels.push_back(EStaerke::Normal);
+        else if (name == "strong")
+            levels.push_back(EStaerke::Stark);
+        else
+            return false;
+        start = comma + 1;
+    }
+    return levels.size() >= 2 && levels.size() <= kPlayerCount;
 }
 
 bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
@@ -36,6 +57,11 @@ bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
             o.check = true;
         } else if (arg == "--dump") {
             o.dump = true;
+        } else if (arg == "--rotate") {
+            o.rotate = true;
+        } else if (arg == "--levels" && hasValue && ParseLevels(argv[++i], o.levels)) {
+        } else if (arg == "--think-ms" && hasValue && ParseCount(argv[++i], 0, 60000, value)) {
+            o.thinkMs = static_cast<int>(value);
         } else if (arg == "--config-dir" && hasValue) {
             o.configDir = argv[++i];
         } else if (arg == "--load" && hasValue) {
@@ -55,6 +81,12 @@ bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
             return false;
         }
     }
+    if (!o.levels.empty() && o.players > 0 && o.players != static_cast<int>(o.levels.size())) {
+        std::cerr << "kontorix-sim: --levels names one level per seat\n" << kUsage;
+        return false;
+    }
+    if (!o.levels.empty())
+        o.players = static_cast<int>(o.levels.size());
     return true;
 }
 
