@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Texte.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,12 @@ struct CZahleingabe {
     bool outOfRange = false; // a whole number, but outside min..max
 };
 
-CZahleingabe ReadNumberEntry(std::string_view text, int min, int max);
+// The complaint is in the language of languageBase.
+CZahleingabe ReadNumberEntry(std::string_view text, int min, int max, int languageBase = kGerman);
 
 // "Geben Sie bitte eine ganze Zahl zwischen 1 und 2147483647 ein."
-std::string NumberRangeMessage(int min, int max);
+std::string NumberRangeMessage(int min, int max, int languageBase = kGerman);
 // "Geben Sie bitte eine ganze Zahl ein."
-std::string NumberMessage();
+std::string NumberMessage(int languageBase = kGerman);
+// "Geben Sie bitte nicht mehr als 255 Zeichen ein."
+std::string TextLengthMessage(int maxLength, int languageBase = kGerman);
