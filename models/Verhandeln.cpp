@@ -59,7 +59,7 @@ std::string ShopLine(const CKontorixDoc& doc, int field) {
 CMeldung CheckTradeAmounts(const CKontorixDoc& doc, const CHandel& deal, long long proposerCash,
                            long long partnerCash) {
     if (proposerCash < 0 || partnerCash < 0 || proposerCash > INT32_MAX || partnerCash > INT32_MAX)
-        return FixedMessage(NumberRangeMessage(0, INT32_MAX));
+        return FixedMessage(NumberRangeMessage(0, INT32_MAX, doc.languageBase));
     if (!IsValidPlayer(deal.proposer) || !IsValidPlayer(deal.partner))
         return {};
     const long long offered = BasePrices(doc, deal.offered);

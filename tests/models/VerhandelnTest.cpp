@@ -166,6 +166,12 @@ TEST_F(VerhandelnTest, NegativeAmountsGetTheNumberFieldsComplaint) {
     EXPECT_FALSE(negotiation.Proposed());
 }
 
+TEST_F(VerhandelnTest, TheNumberFieldsComplaintIsInTheLanguageInForce) {
+    doc.languageBase = kEnglish;
+    const CMeldung problem = CheckTradeAmounts(doc, CHandel{0, 1, {}, {6}, 0, 0}, 0, -1);
+    EXPECT_EQ(problem.text, "Please enter a whole number between 0 and 2147483647.");
+}
+
 TEST_F(VerhandelnTest, PersonPartnerIsAskedByName) {
     Mark({1, 6});
     const CVerhandeln negotiation(doc);
