@@ -62,8 +62,8 @@ std::vector<std::pair<int, int>> SpreadStages(const CKontorixDoc& doc, int chain
 // The cost of bringing the fields to their planned levels.
 long long PlanCost(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan);
 
-// The easy computer player: a casual player's habits within the rules.
-// It buys whatever it can pay for,
+// The easy computer player: a casual player's habits within the rules. It proposes no trades,
+// buys whatever it can pay for,
 bool EasyWantsToBuy(const CKontorixDoc& doc, int field);
 // stacks its stages on the shop it stands on instead of spreading them over the chain,
 CGrund EasyBuyReason(const CKontorixDoc& doc, int field);

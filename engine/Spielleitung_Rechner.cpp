@@ -176,6 +176,9 @@ void CSpielleitung::ComputerStartOfTurn() {
 }
 
 void CSpielleitung::ComputerTradeRound() {
+    // A casual player waits for offers; it never goes looking for the shop it lacks.
+    if (Strength() == EStaerke::Leicht)
+        return;
     while (auto deal = FindProposal(m_doc)) {
         if (Strength() == EStaerke::Stark && !StrongProposes(*deal))
             continue;

@@ -3,6 +3,7 @@
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -50,4 +51,44 @@ std::string CProgrammeinstellungen::Text(const std::string& name,
 
 void CProgrammeinstellungen::SetText(const std::string& name, const std::string& value) {
     m_values[name] = value;
+}
+
+namespace {
+
+constexpr int kLongestThinkMs = 10000;
+
+std::string StrengthName(int player) {
+    return "computerStrength" + std::to_string(player + 1);
+}
+
+} // namespace
+
+EStaerke CProgrammeinstellungen::ComputerStrength(int player) const {
+    return static_cast<EStaerke>(Number(StrengthName(player), static_cast<int>(EStaerke::Normal),
+                                        static_cast<int>(EStaerke::Leicht),
+                                        static_cast<int>(EStaerke::Stark)));
+}
+
+void CProgrammeinstellungen::SetComputerStrength(int player, EStaerke strength) {
+    SetNumber(StrengthName(player), static_cast<int>(strength));
+}
+
+int CProgrammeinstellungen::ThinkMs() const {
+    return Number("thinkMs", kDefaultThinkMs, 1, kLongestThinkMs);
+}
+
+void CProgrammeinstellungen::SetThinkMs(int ms) {
+    SetNumber("thinkMs", std::clamp(ms, 1, kLongestThinkMs));
+}
+
+void CProgrammeinstellungen::ApplyComputerStrengths(
+    std::array<CSpieler, kPlayerCount>& players) const {
+    for (auto& p : players)
+        p.strength = ComputerStrength(p.index);
+}
+
+void CProgrammeinstellungen::StoreComputerStrengths(
+    const std::array<CSpieler, kPlayerCount>& players) {
+    for (const auto& p : players)
+        SetComputerStrength(p.index, p.strength);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/Spieler.h"
+
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -29,6 +32,17 @@ public:
     void SetSoundVolume(int volume) { SetNumber("soundVolume", ClampVolume(volume)); }
     int MusicVolume() const { return Number("musicVolume", kMaxVolume, 0, kMaxVolume); }
     void SetMusicVolume(int volume) { SetNumber("musicVolume", ClampVolume(volume)); }
+
+    // How well computer player 0..3 plays ("computerStrength1".."computerStrength4": 0 easy,
+    // 1 normal, the default, 2 strong), and the strong player's processor time per decision.
+    EStaerke ComputerStrength(int player) const;
+    void SetComputerStrength(int player, EStaerke strength);
+    static constexpr int kDefaultThinkMs = 100;
+    int ThinkMs() const;
+    void SetThinkMs(int ms);
+    // The stored strengths into the players of a game, and back.
+    void ApplyComputerStrengths(std::array<CSpieler, kPlayerCount>& players) const;
+    void StoreComputerStrengths(const std::array<CSpieler, kPlayerCount>& players);
 
 private:
     static int ClampVolume(int volume) { return volume < 0 ? 0 : std::min(volume, kMaxVolume); }

@@ -139,9 +139,13 @@ CVerhandeln::CAbschluss CVerhandeln::Conclude(CSpielleitung& engine, bool person
     if (m_refusal || !m_proposed)
         return {};
     const bool computer = PartnerIsComputer();
-    const bool accepted = computer ? ComputerAcceptsTrade(m_doc, m_deal) : personAccepts;
-    if (!accepted)
-        return {false, false, computer ? TableMessage(m_doc, kOffsetTradeRefused) : CMeldung{}};
+    CAntwort answer{personAccepts, {}};
+    if (computer)
+        answer = engine.ComputerAnswersProposal(m_deal);
+    const std::string reason = ReasonText(m_doc, answer.reason);
+    if (!answer.accepted)
+        return {false, false, computer ? TableMessage(m_doc, kOffsetTradeRefused) : CMeldung{},
+                reason};
     const bool gameGoesOn = engine.BookDeal(m_deal);
-    return {true, !gameGoesOn, {}};
+    return {true, !gameGoesOn, {}, reason};
 }

@@ -59,9 +59,10 @@ public:
         bool booked = false;
         bool gameOver = false; // a payment made a player win; a new game has begun
         CMeldung message;      // offset 92 when a computer partner refuses
+        std::string reason;    // why a computer partner answered as it did
     };
-    // The partner decides: a computer through its own judgement, a person by the answer to
-    // PartnerQuestion (not read for a computer). An accepted deal is booked.
+    // The partner decides: a computer through its own judgement at its strength, a person by
+    // the answer to PartnerQuestion (not read for a computer). An accepted deal is booked.
     CAbschluss Conclude(CSpielleitung& engine, bool personAccepts) const;
 
 private:

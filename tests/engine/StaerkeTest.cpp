@@ -165,6 +165,22 @@ TEST_P(ChainTradeTest, OnlyTheEasyPlayerHandsAWholeChainToAnOpponent) {
 INSTANTIATE_TEST_SUITE_P(Levels, ChainTradeTest,
                          ::testing::Values(EStaerke::Leicht, EStaerke::Normal, EStaerke::Stark));
 
+// Frank lacks Tina's 9 for the fitness shops, Tina lacks Frank's 11 for the drugstores.
+class ProposalLevelTest : public StaerkeTest, public ::testing::WithParamInterface<EStaerke> {};
+
+TEST_P(ProposalLevelTest, OnlyTheEasyPlayerLeavesTheChainCompletingSwapUnproposed) {
+    Own(1, {6, 8, 11});
+    Own(2, {9, 12});
+    Player(2).computer = true;
+    Player(1).strength = GetParam();
+    Stand(1, 35);
+    engine.ComputerTradeRound();
+    const bool swapped = Field(9).owner == 1 && Field(11).owner == 2;
+    EXPECT_EQ(swapped, GetParam() != EStaerke::Leicht);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ProposalLevelTest, ::testing::Values(EStaerke::Leicht, EStaerke::Normal));
+
 // ---- Raising money instead of going bankrupt -------------------------------------------
 
 enum class EQuelle { Stages, Insurance, Deposit, NotEnough };

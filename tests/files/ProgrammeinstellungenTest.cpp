@@ -93,3 +93,39 @@ TEST_F(ProgrammeinstellungenTest, VolumesReadBackFullByDefaultAndDamagedOnesFall
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ProgrammeinstellungenTest, ComputerStrengthsReadBackPerPlayer) {
+    CProgrammeinstellungen written;
+    written.SetComputerStrength(1, EStaerke::Stark);
+    written.SetComputerStrength(2, EStaerke::Leicht);
+    written.SetThinkMs(40);
+    ASSERT_TRUE(written.Save(File()));
+
+    CProgrammeinstellungen read;
+    read.Load(File());
+    std::array<CSpieler, kPlayerCount> players;
+    for (int i = 0; i < kPlayerCount; ++i)
+        players[i].index = i;
+    read.ApplyComputerStrengths(players);
+    EXPECT_EQ(players[0].strength, EStaerke::Normal) << "a missing value is normal";
+    EXPECT_EQ(players[1].strength, EStaerke::Stark);
+    EXPECT_EQ(players[2].strength, EStaerke::Leicht);
+    EXPECT_EQ(players[3].strength, EStaerke::Normal);
+    EXPECT_EQ(read.ThinkMs(), 40);
+}
+
+TEST_F(ProgrammeinstellungenTest, DamagedStrengthsFallBackToNormal) {
+    fs::create_directories(folder);
+    std::ofstream(File().string(), std::ios::binary)
+        << "computerStrength1=7\r\ncomputerStrength2=-1\r\ncomputerStrength3=strong\r\n"
+           "thinkMs=0\r\n";
+    CProgrammeinstellungen read;
+    read.Load(File());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read.ComputerStrength(i), EStaerke::Normal) << "player " << i + 1;
+    EXPECT_EQ(read.ThinkMs(), CProgrammeinstellungen::kDefaultThinkMs);
+}
+
+} // namespace

@@ -240,6 +240,9 @@ TEST_F(VerhandelnTest, ComputerRefusalIsToldAndTheMarksStay) {
     const auto outcome = negotiation.Conclude(engine, true);
     EXPECT_FALSE(outcome.booked);
     EXPECT_EQ(outcome.message.offset, 92);
+    EXPECT_EQ(outcome.reason.rfind("Lehnt ab: Die Kette ist mir ", 0), 0u) << outcome.reason;
+    EXPECT_NE(outcome.reason.find("Ihr Angebot 0 Taler."), std::string::npos) << outcome.reason;
+    EXPECT_EQ(engine.LastReason(1), outcome.reason);
     EXPECT_EQ(Field(6).owner, 1);
     EXPECT_TRUE(Field(6).marked);
 }
@@ -257,6 +260,7 @@ TEST_F(VerhandelnTest, ComputerAcceptsAShopThatCompletesItsChain) {
     ASSERT_FALSE(negotiation.Propose(0, 0));
     const auto outcome = negotiation.Conclude(engine, false);
     EXPECT_TRUE(outcome.booked);
+    EXPECT_EQ(outcome.reason, "Nimmt an: Der Handel macht meine Kette vollständig.");
     EXPECT_EQ(Field(9).owner, 1);
     EXPECT_EQ(Field(11).owner, 0);
     ExpectConsistent();

@@ -66,6 +66,22 @@ dump_after_load)
     done
     [ "$(grep -c '"owner"' state.json)" -eq 40 ] || fail "dump lacks fields"
     ;;
+levels_per_seat)
+    # Every seat a computer of its level; rotated, each level sits at every seat in turn.
+    "$sim" --games 8 --seed 5 --levels easy,strong,normal,easy --rotate --think-ms 2 --check \
+        --json >levels.json 2>err.txt || fail "levels: $(cat err.txt)"
+    grep -q '"easy": {"seats": 16,' levels.json || fail "easy did not sit twice per game"
+    grep -q '"strong": {"seats": 8,' levels.json || fail "strong did not sit once per game"
+    grep -q '"normal": {"seats": 8,' levels.json || fail "normal did not sit once per game"
+    grep -q '"avoidableBankruptcies": 0, .*"avoidableBankruptcies": 0, .*"avoidableBankruptcies": 0' \
+        levels.json || fail "an avoidable bankruptcy"
+    if "$sim" --games 1 --levels easy,clever >/dev/null 2>err.txt; then
+        fail "an unknown level was accepted"
+    fi
+    if "$sim" --games 1 --levels strong,normal --players 3 >/dev/null 2>err.txt; then
+        fail "three seats with two levels were accepted"
+    fi
+    ;;
 *)
     fail "unknown check $check"
     ;;
