@@ -49,6 +49,16 @@ inline constexpr int kHighScoreWriteMessage = 141;
 inline constexpr int kHighScoreDeleteMessage = 165;
 inline constexpr int kHighScoreDeleteQuestion = 166;
 
+// Setup mode: a position composed by hand.
+inline constexpr int kOffsetShopGroup = 200;
+inline constexpr int kOffsetSetupTitle = 239;
+inline constexpr int kOffsetLevelGroup = 241;
+inline constexpr int kOffsetStagesUpToGoods = 242; // levels 2..5 by every stage they hold
+inline constexpr int kOffsetPricesAndYields = 246;
+inline constexpr int kOffsetPricesTitle = 290;
+inline constexpr int kOffsetYield = 291;
+inline constexpr int kOffsetPricesInTaler = 500;
+
 // The turn and the game.
 inline constexpr int kOffsetSetupModeOn = 58;
 inline constexpr int kOffsetAbortQuestion = 59;
@@ -122,6 +132,7 @@ inline constexpr int kOffsetFunctionSwitchedOff = 188;
 inline constexpr int kOffsetNoDisastersExpected = 189;
 inline constexpr int kOffsetWarningsUnaffordable = 190;
 inline constexpr int kOffsetComputerBuysWarnings = 191;
+inline constexpr int kOffsetOk = 430;
 
 // The casino.
 inline constexpr int kOffsetBank = 107;

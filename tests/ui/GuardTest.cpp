@@ -19,7 +19,7 @@ const std::vector<CCommandRow> kCommands = {
     {"Load", EBefehl::Load, true, true},
     {"Save", EBefehl::Save, true, true},
     {"NewGame", EBefehl::NewGame, true, true},
-    {"SetupMode", EBefehl::SetupMode, true, false},
+    {"SetupMode", EBefehl::SetupMode, true, true},
     {"Trade", EBefehl::Trade, true, false},
     {"Deposit", EBefehl::Deposit, true, false},
     {"Insurance", EBefehl::Insurance, true, false},

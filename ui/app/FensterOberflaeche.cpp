@@ -52,6 +52,11 @@ bool CFensterOberflaeche::AskYesNo(const std::string& text) {
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool CFensterOberflaeche::AskOkCancel(const std::string& text) {
+    return QMessageBox::information(DialogParent(), QStringLiteral("Kontorix"), GameText(text),
+                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 bool CFensterOberflaeche::OfferShop(int field) {
     CUrkundeDlg deed(m_doc, field, EUrkundeModus::Buying, *this, DialogParent());
     return deed.exec() == QDialog::Accepted;

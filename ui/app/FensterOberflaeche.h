@@ -22,6 +22,8 @@ public:
                     const std::string& pictureFile) override;
     void ShowMessage(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    // A notice that can be declined: OK and Cancel; true for OK.
+    bool AskOkCancel(const std::string& text);
     bool OfferShop(int field) override;
     void ShowVisit(int field) override;
     bool AskQuestion(const CFrage& question) override;

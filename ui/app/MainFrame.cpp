@@ -6,6 +6,7 @@
 #include "files/Programmeinstellungen.h"
 #include "files/Spielstand.h"
 #include "models/Anzeige.h"
+#include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/board/Bilder.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 
 #include <QActionGroup>
@@ -67,6 +69,9 @@ void CMainFrame::BuildMenus(bool english) {
     }
     m_actions[EBefehl::Toolbar]->setCheckable(true);
     m_actions[EBefehl::Statusbar]->setCheckable(true);
+    // Checked and pressed while the mode is on, whatever became of a click on it.
+    m_actions[EBefehl::SetupMode]->setCheckable(true);
+    connect(m_actions[EBefehl::SetupMode], &QAction::triggered, this, &CMainFrame::ShowSetupMode);
     for (const auto& menu : Menus()) {
         QMenu* m =
             menuBar()->addMenu(QString::fromUtf8(english ? menu.englishTitle : menu.germanTitle));
@@ -148,7 +153,6 @@ void CMainFrame::UpdateTitle() {
 // The commands whose dialogs come with later work stay disabled until then.
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
-    case EBefehl::SetupMode:
     case EBefehl::Trade:
     case EBefehl::Deposit:
     case EBefehl::Insurance:
@@ -188,6 +192,36 @@ void CMainFrame::UpdateCommands() {
 void CMainFrame::EnableCommands(bool turnRunning) {
     for (auto& [command, action] : m_actions)
         action->setEnabled(Available(command) && !(turnRunning && ChangesTheGame(command)));
+    ShowSetupMode();
+}
+
+void CMainFrame::ShowSetupMode() {
+    m_actions[EBefehl::SetupMode]->setChecked(m_engine.status.setupMode);
+}
+
+void CMainFrame::ToggleSetupMode() {
+    const bool on = m_engine.status.setupMode;
+    const std::string question = SetupToggleQuestion(m_doc, on).text;
+    if (!on) {
+        if (m_ui.AskOkCancel(question))
+            m_engine.SetSetupMode(true);
+    } else if (m_ui.AskYesNo(question) && m_engine.SetSetupMode(false)) {
+        // Leaving the mode gave up the composed game for a new one.
+        AfterBoardChange();
+    }
+    ShowSetupMode();
+}
+
+void CMainFrame::SetUpShop(int field) {
+    if (const CMeldung refusal = SetupClickRefusal(m_doc, field)) {
+        m_ui.ShowMessage(refusal.text);
+        return;
+    }
+    CZusammenstellenDlg(m_doc, field, m_ui, this).exec();
+    // Prices typed in count even when the owner and level were left alone.
+    m_view->InvalidateOwnerStrip(field);
+    m_view->InvalidateLevelStrip(field);
+    RefreshPanel();
 }
 
 void CMainFrame::ShowMessageOffset(int offset) {
@@ -211,6 +245,9 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::NewGame:
         NewGame();
+        break;
+    case EBefehl::SetupMode:
+        ToggleSetupMode();
         break;
     case EBefehl::Exit:
         close();
@@ -344,8 +381,10 @@ void CMainFrame::ShowAbout() {
 void CMainFrame::ClickField(int field) {
     if (m_engine.Busy() || !IsValidField(field))
         return;
-    if (m_engine.status.setupMode)
-        return; // the composing dialogs come with the setup mode
+    if (m_engine.status.setupMode) {
+        SetUpShop(field);
+        return;
+    }
     if (m_doc.fields[field].IsBusiness()) {
         CUrkundeDlg deed(m_doc, field, EUrkundeModus::Board, m_ui, this);
         deed.exec();

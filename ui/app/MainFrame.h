@@ -58,6 +58,9 @@ private:
     bool ConfirmAbort();
     bool AbortGame();
     void NewGame();
+    void ToggleSetupMode();
+    void ShowSetupMode();
+    void SetUpShop(int field);
     void LoadGame();
     void SaveGame();
     std::filesystem::path ChooseFile(bool save);
