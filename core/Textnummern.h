@@ -119,6 +119,16 @@ inline constexpr int kOffsetWithdrawalAboveDeposit = 97;
 inline constexpr int kOffsetPayInAboveCash = 98;
 inline constexpr int kOffsetDepositRaised = 99;
 inline constexpr int kOffsetDepositLowered = 100;
+inline constexpr int kOffsetDepositButton = 212;
+inline constexpr int kOffsetDepositTitle = 247;
+inline constexpr int kOffsetDepositBalance = 248;
+inline constexpr int kOffsetTransaction = 249;
+inline constexpr int kOffsetPayInLabel = 250;
+inline constexpr int kOffsetWithdrawLabel = 251;
+inline constexpr int kOffsetAfterTransaction = 401;
+inline constexpr int kOffsetWithdrawalFeeLabel = 402;
+inline constexpr int kOffsetNewDepositLabel = 403;
+inline constexpr int kOffsetNewCashLabel = 404;
 
 // Insurance, disasters and warnings.
 inline constexpr int kOffsetNoWholeChain = 180;
@@ -238,6 +248,8 @@ inline constexpr int kOffsetLanguageChanged = 197;
 inline constexpr int kOffsetVisitTitle = 207;
 inline constexpr int kOffsetVisits = 208;
 inline constexpr int kOffsetHasToPay = 209;
+inline constexpr int kOffsetCanBeRaised = 210;
+inline constexpr int kOffsetVisitIn = 400;
 inline constexpr int kOffsetOwner = 240;
 inline constexpr int kOffsetQuestionTitle = 252;
 inline constexpr int kOffsetAnswerYes = 253;

@@ -22,7 +22,7 @@ std::string CFestgeld::BalanceText() const {
 }
 
 CZahleingabe CFestgeld::ReadAmount(std::string_view text) const {
-    return ReadNumberEntry(text, 0, INT32_MAX);
+    return ReadNumberEntry(text, 0, INT32_MAX, m_doc.languageBase);
 }
 
 CFestgeldvorschau CFestgeld::Preview(std::string_view payInText,
@@ -40,7 +40,7 @@ CFestgeldvorschau CFestgeld::Preview(std::string_view payInText,
 
 CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const {
     if (!InRange(payIn) || !InRange(withdrawal))
-        return {FixedMessage(NumberRangeMessage(0, INT32_MAX)), 0, {}};
+        return {FixedMessage(NumberRangeMessage(0, INT32_MAX, m_doc.languageBase)), 0, {}};
     const CSpieler& p = m_doc.Current();
     // The withdrawal is measured against the deposit as it stands, before any payment-in.
     if (withdrawal > p.fixedDeposit)

@@ -205,6 +205,15 @@ TEST_F(FestgeldTest, PreviewSpeaksTheLanguageInForce) {
     EXPECT_EQ(preview.cash, "W$30850");
 }
 
+TEST_F(FestgeldTest, NumberComplaintsSpeakTheLanguageInForce) {
+    const std::string german = deposits.ReadAmount("-1").message;
+    EXPECT_EQ(german, "Geben Sie bitte eine ganze Zahl zwischen 0 und 2147483647 ein.");
+    doc.languageBase = kEnglish;
+    EXPECT_NE(deposits.ReadAmount("-1").message, german);
+    EXPECT_EQ(deposits.ReadAmount("-1").message, deposits.Check(-1, 0).refusal.text);
+    EXPECT_NE(deposits.ReadAmount("x").message, "Geben Sie bitte eine ganze Zahl ein.");
+}
+
 TEST_F(FestgeldTest, HoldsItsHelpTopicWhileOpen) {
     EXPECT_EQ(doc.helpContext, 108);
     doc.helpContext = 103; // the visit that opened it

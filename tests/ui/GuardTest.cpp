@@ -21,7 +21,7 @@ const std::vector<CCommandRow> kCommands = {
     {"NewGame", EBefehl::NewGame, true, true},
     {"SetupMode", EBefehl::SetupMode, true, true},
     {"Trade", EBefehl::Trade, true, false},
-    {"Deposit", EBefehl::Deposit, true, false},
+    {"Deposit", EBefehl::Deposit, true, true},
     {"Insurance", EBefehl::Insurance, true, false},
     {"Warnings", EBefehl::Warnings, true, false},
     {"Players", EBefehl::Players, true, false},

@@ -9,6 +9,7 @@
 #include "ui/dialogs/FrageDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/ZinsenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/sound/Klang.h"
 
@@ -135,14 +136,8 @@ void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insure
 }
 
 void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {
-    const CSpieler& p = m_doc.players[player];
-    const std::vector<std::string> lines{
-        m_doc.LoadText(kOffsetTransfers),
-        m_doc.LoadText(kOffsetRecipient) + " " + p.name,
-        m_doc.LoadText(kOffsetStartBonusLabel) + " " + m_doc.FormatMoney(bonus),
-        m_doc.LoadText(kOffsetDepositInterestLabel) + " " + m_doc.FormatMoney(interest),
-    };
-    ShowNotice(Join(lines), m_doc.LoadText(kOffsetInterestTitle), p.pictureFile);
+    CZinsenDlg dialog(m_doc, player, bonus, interest, DialogParent());
+    dialog.exec();
 }
 
 void CFensterOberflaeche::ShowHighScores() {

@@ -11,6 +11,7 @@
 #include "ui/app/SpracheDlg.h"
 #include "ui/board/Bilder.h"
 #include "ui/board/KontorixView.h"
+#include "ui/dialogs/FestgeldDlg.h"
 #include "ui/dialogs/KasseDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
@@ -154,7 +155,6 @@ void CMainFrame::UpdateTitle() {
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
     case EBefehl::Trade:
-    case EBefehl::Deposit:
     case EBefehl::Insurance:
     case EBefehl::Warnings:
     case EBefehl::Players:
@@ -254,6 +254,14 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::PlayerInfo:
         CSpielerInfoDlg(m_doc, this).exec();
+        break;
+    case EBefehl::Deposit:
+        if (const CMeldung refusal = DepositMenuRefusal(m_doc)) {
+            m_ui.ShowMessage(refusal.text);
+            break;
+        }
+        CFestgeldDlg(m_doc, m_ui, this).exec();
+        RefreshPanel();
         break;
     case EBefehl::HighScores:
         CRanglisteDlg(m_doc, false, m_ui, this).exec();
