@@ -38,6 +38,13 @@ inline constexpr int kOffsetDeedTitle = 279;
 inline constexpr int kOffsetBuy = 287;
 inline constexpr int kOffsetDoNotBuy = 288;
 inline constexpr int kOffsetPartlyExpandedChain = 365;
+inline constexpr int kOffsetExpansionShop = 200;
+inline constexpr int kOffsetIBuy = 201;
+inline constexpr int kOffsetYourFinances = 202;
+inline constexpr int kOffsetCashShort = 203;
+inline constexpr int kOffsetCreditShort = 204;
+inline constexpr int kOffsetISell = 205;
+inline constexpr int kOffsetExpansionTitle = 206;
 
 // Files.
 inline constexpr int kSaveMessage = 55;
@@ -142,6 +149,21 @@ inline constexpr int kOffsetFunctionSwitchedOff = 188;
 inline constexpr int kOffsetNoDisastersExpected = 189;
 inline constexpr int kOffsetWarningsUnaffordable = 190;
 inline constexpr int kOffsetComputerBuysWarnings = 191;
+inline constexpr int kOffsetFiveRoundsOff = 178;
+inline constexpr int kOffsetExpansionRemoved = 179;
+inline constexpr int kOffsetPaidByInsurance = 184;
+inline constexpr int kOffsetInsuranceButton = 211;
+inline constexpr int kOffsetWhatToDo = 277;
+inline constexpr int kOffsetInsuranceTitle = 348;
+inline constexpr int kOffsetInsurancesFor = 349;
+inline constexpr int kOffsetAlreadyTakenOut = 350;
+inline constexpr int kOffsetNotYetTakenOut = 351;
+inline constexpr int kOffsetCancelInsurance = 352;
+inline constexpr int kOffsetTakeOutInsurance = 353;
+inline constexpr int kOffsetInsuranceCosts = 354;
+inline constexpr int kOffsetCashLabel = 326;
+inline constexpr int kOffsetOk = 430;
+inline constexpr int kOffsetInfo = 431;
 inline constexpr int kOffsetOk = 430;
 
 // The casino.

@@ -11,9 +11,9 @@ bool Owns(const CKontorixDoc& doc, int field) {
 
 } // namespace
 
-CAusbau::CAusbau(const CKontorixDoc& doc, int field)
+CAusbau::CAusbau(CKontorixDoc& doc, int field)
     : m_doc(doc), m_field(field), m_level(IsValidField(field) ? doc.fields[field].level : 0),
-      m_choice(m_level < kTopLevel ? m_level + 1 : -kTopLevel) {}
+      m_choice(m_level < kTopLevel ? m_level + 1 : -kTopLevel), m_help(doc, kHelpContext) {}
 
 bool CAusbau::CanChoose(int choice) const {
     if (choice > 0)

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/Meldung.h"
 
 // The expansion dialog of one shop: buy one or more further stages at once, or sell back the
 // top stage. Who may expand at all is the deed's business.
 class CAusbau {
 public:
-    CAusbau(const CKontorixDoc& doc, int field);
+    static constexpr int kHelpContext = 102;
+
+    CAusbau(CKontorixDoc& doc, int field);
+    CAusbau(const CAusbau&) = delete;
+    CAusbau& operator=(const CAusbau&) = delete;
 
     int Field() const { return m_field; }
     int Level() const { return m_level; }
@@ -28,6 +33,7 @@ private:
     int m_field;
     int m_level;
     int m_choice;
+    CHelpContext m_help;
 };
 
 // Carries out a choice after OK for the current player. Buying more than cash plus credit

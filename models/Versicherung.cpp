@@ -7,7 +7,7 @@ CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
     return doc.insuranceOn ? CMeldung{} : TableMessage(doc, kOffsetFunctionSwitchedOff);
 }
 
-CVersicherung::CVersicherung(CKontorixDoc& doc) : m_doc(doc) {
+CVersicherung::CVersicherung(CKontorixDoc& doc) : m_doc(doc), m_help(doc, kHelpContext) {
     for (int c = 1; c <= kChainCount; ++c)
         if (doc.OwnsWholeChain(c, doc.current))
             m_chains.push_back(c);
@@ -76,4 +76,23 @@ CWarnungskauf BuyWarnings(CKontorixDoc& doc) {
     if (!doc.Current().Pay(doc.warningsPrice))
         return {false, TableMessage(doc, kOffsetWarningsUnaffordable), {}};
     return {true, {}, WarningsList(doc)};
+}
+
+CKatastrophenbericht DisasterReport(const CKontorixDoc& doc, const CKatastrophe& disaster,
+                                    bool insured) {
+    CKatastrophenbericht report;
+    report.player = doc.Current().name;
+    report.chain = doc.ChainName(disaster.chain);
+    report.description = disaster.name;
+    report.insured = insured;
+    if (insured) {
+        report.amount = doc.LoadText(kOffsetPaidByInsurance);
+        return report;
+    }
+    report.amount = doc.FormatMoney(disaster.amount);
+    if (disaster.destroysExpansion)
+        report.expansionLost = doc.LoadText(kOffsetExpansionRemoved);
+    if (disaster.roundsToSitOut > 0)
+        report.sitOut = doc.LoadText(kOffsetFiveRoundsOff);
+    return report;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/Katastrophe.h"
 #include "core/KontorixDoc.h"
+#include "models/HelpContext.h"
 #include "models/Meldung.h"
 
 #include <optional>
@@ -23,7 +25,11 @@ struct CVersicherungsstand {
 // and cancelling it move cash by its price and leave the wealth as it is.
 class CVersicherung {
 public:
+    static constexpr int kHelpContext = 120;
+
     explicit CVersicherung(CKontorixDoc& doc);
+    CVersicherung(const CVersicherung&) = delete;
+    CVersicherung& operator=(const CVersicherung&) = delete;
 
     // Offset 180 when the player owns no whole chain; the lists then stay empty.
     CMeldung OpeningMessage() const;
@@ -48,6 +54,7 @@ private:
     CKontorixDoc& m_doc;
     std::vector<int> m_chains;
     std::optional<int> m_chain;
+    CHelpContext m_help;
 };
 
 // The menu purchase of the disaster warnings, asked first with WarningsQuestion.
@@ -61,3 +68,20 @@ struct CWarnungskauf {
 
 // After Yes: pays the price and hands over the warnings for the current player.
 CWarnungskauf BuyWarnings(CKontorixDoc& doc);
+
+// What the disaster dialog tells the current player about a strike.
+struct CKatastrophenbericht {
+    std::string player;
+    std::string chain;
+    std::string description;
+    // The amount to pay, or that the insurance pays it.
+    std::string amount;
+    // What else happens; empty when it does not, or when the insurance covers the strike.
+    std::string expansionLost;
+    std::string sitOut;
+    // An insured strike is closed with "&Versicherung", an uninsured one with "&OK".
+    bool insured = false;
+};
+
+CKatastrophenbericht DisasterReport(const CKontorixDoc& doc, const CKatastrophe& disaster,
+                                    bool insured);

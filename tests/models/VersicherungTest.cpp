@@ -186,4 +186,57 @@ TEST_F(VersicherungTest, UnaffordableWarningsAreRefused) {
     EXPECT_EQ(Player(0).wealth, 23456);
 }
 
+struct CReportRow {
+    const char* name;
+    bool insured;
+    bool destroysExpansion;
+    int roundsToSitOut;
+    const char* amount;
+    int expansionLost; // offsets of the consequences told, or 0
+    int sitOut;
+};
+
+void PrintTo(const CReportRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DisasterReportTest : public VersicherungTest,
+                           public ::testing::WithParamInterface<CReportRow> {};
+
+// The report tells the consequences of an uninsured strike; an insured one costs nothing more.
+TEST_P(DisasterReportTest, TellsWhatTheStrikeCosts) {
+    const CReportRow& row = GetParam();
+    CKatastrophe& fire = doc.disasters[2];
+    fire.chain = 7;
+    fire.amount = 12750;
+    fire.destroysExpansion = row.destroysExpansion;
+    fire.roundsToSitOut = row.roundsToSitOut;
+    const CKatastrophenbericht report = DisasterReport(doc, fire, row.insured);
+    EXPECT_EQ(report.player, Player(0).name);
+    EXPECT_EQ(report.chain, "Musikläden");
+    EXPECT_EQ(report.description, "Feuer");
+    EXPECT_EQ(report.amount, row.amount);
+    EXPECT_EQ(report.expansionLost, row.expansionLost ? Text(row.expansionLost) : "");
+    EXPECT_EQ(report.sitOut, row.sitOut ? Text(row.sitOut) : "");
+    EXPECT_EQ(report.insured, row.insured);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisasterReportTest,
+    ::testing::Values(CReportRow{"AmountOnly", false, false, 0, "12750 Taler", 0, 0},
+                      CReportRow{"ExpansionLost", false, true, 0, "12750 Taler", 179, 0},
+                      CReportRow{"SittingOut", false, false, 5, "12750 Taler", 0, 178},
+                      CReportRow{"Insured", true, true, 5, "Wird von Versicherung übernommen!", 0,
+                                 0}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(VersicherungTest, DialogHoldsItsHelpTopicWhileOpen) {
+    doc.helpContext = 7;
+    {
+        CVersicherung dialog(doc);
+        EXPECT_EQ(doc.helpContext, 120);
+    }
+    EXPECT_EQ(doc.helpContext, 7);
+}
+
 } // namespace

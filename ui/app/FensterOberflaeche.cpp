@@ -7,8 +7,10 @@
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
 #include "ui/dialogs/FrageDlg.h"
+#include "ui/dialogs/KatastropheDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/ZeitungDlg.h"
 #include "ui/dialogs/ZinsenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/sound/Klang.h"
@@ -113,26 +115,13 @@ bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool) {
 }
 
 void CFensterOberflaeche::ShowNewspaper(const std::vector<std::string>& warnings) {
-    std::vector<std::string> lines{m_doc.LoadText(kOffsetImportantNews), "",
-                                   m_doc.LoadText(kOffsetRumours)};
-    lines.insert(lines.end(), warnings.begin(), warnings.end());
-    ShowNotice(Join(lines), m_doc.LoadText(kOffsetNewspaperTitle),
-               m_doc.fields[feld::kNewspaper].pictureFile);
+    CZeitungDlg dialog(m_doc, warnings, DialogParent());
+    dialog.exec();
 }
 
 void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insured) {
-    const CSpieler& p = m_doc.Current();
-    std::vector<std::string> lines{
-        m_doc.LoadText(kOffsetDisasterHappened),
-        m_doc.LoadText(kOffsetPlayerHit) + " " + p.name,
-        m_doc.LoadText(kOffsetChainHit) + " " + m_doc.ChainName(disaster.chain),
-        m_doc.LoadText(kOffsetDisasterDescription) + " " + disaster.name,
-    };
-    if (!insured)
-        lines.push_back(m_doc.LoadText(kOffsetAmountToPay) + " " +
-                        m_doc.FormatMoney(disaster.amount));
-    ShowNotice(Join(lines), m_doc.LoadText(kOffsetDisasterTitle),
-               insured ? p.pictureFile : p.miesPictureFile);
+    CKatastropheDlg dialog(m_doc, disaster, insured, DialogParent());
+    dialog.exec();
 }
 
 void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {

@@ -6,16 +6,20 @@
 #include "files/Programmeinstellungen.h"
 #include "files/Spielstand.h"
 #include "models/Anzeige.h"
+#include "models/Ausbau.h"
+#include "models/Versicherung.h"
 #include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/board/Bilder.h"
 #include "ui/board/KontorixView.h"
+#include "ui/dialogs/AusbauDlg.h"
 #include "ui/dialogs/FestgeldDlg.h"
 #include "ui/dialogs/KasseDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/VersicherungDlg.h"
 #include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 
@@ -35,6 +39,18 @@ constexpr const char* kSpeedSetting = "speed";
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+void BuyWarningsAndRead(CKontorixDoc& doc, COberflaeche& ui) {
+    if (!ui.AskYesNo(WarningsQuestion(doc)))
+        return;
+    const CWarnungskauf bought = BuyWarnings(doc);
+    if (!bought.paid) {
+        ui.ShowMessage(bought.refusal.text);
+        return;
+    }
+    ui.RefreshPanel();
+    ui.ShowNewspaper(bought.warnings);
 }
 
 } // namespace
@@ -155,8 +171,6 @@ void CMainFrame::UpdateTitle() {
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
     case EBefehl::Trade:
-    case EBefehl::Insurance:
-    case EBefehl::Warnings:
     case EBefehl::Players:
     case EBefehl::Settings:
     case EBefehl::Help:
@@ -265,6 +279,17 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::HighScores:
         CRanglisteDlg(m_doc, false, m_ui, this).exec();
+        break;
+    case EBefehl::Insurance:
+        if (const CMeldung refusal = InsuranceMenuRefusal(m_doc)) {
+            m_ui.ShowMessage(refusal.text);
+            break;
+        }
+        CVersicherungDlg(m_doc, m_ui, this).exec();
+        RefreshPanel();
+        break;
+    case EBefehl::Warnings:
+        BuyWarningsAndRead(m_doc, m_ui);
         break;
     case EBefehl::Language:
         ChangeLanguage();
@@ -396,6 +421,10 @@ void CMainFrame::ClickField(int field) {
     if (m_doc.fields[field].IsBusiness()) {
         CUrkundeDlg deed(m_doc, field, EUrkundeModus::Board, m_ui, this);
         deed.exec();
+        if (deed.Result() == EUrkundenwahl::Expand) {
+            Expand(field);
+            return;
+        }
         if (ApplyDeedChoice(m_doc, field, deed.Result()).done) {
             m_view->InvalidateOwnerStrip(field);
             m_view->InvalidateLevelStrip(field);
@@ -407,6 +436,23 @@ void CMainFrame::ClickField(int field) {
         CSpielerInfoDlg(m_doc, this).exec();
     else if (field == feld::kIgnorance)
         CKasseDlg(m_doc, this).exec();
+}
+
+void CMainFrame::Expand(int field) {
+    int choice = 0;
+    {
+        CAusbauDlg dialog(m_doc, field, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        choice = dialog.Choice();
+    }
+    const CErgebnis result = ApplyExpansion(m_doc, field, choice);
+    if (result.message)
+        m_ui.ShowMessage(result.message.text);
+    if (result.done) {
+        m_view->InvalidateLevelStrip(field);
+        RefreshPanel();
+    }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

@@ -68,6 +68,8 @@ private:
     void ShowAbout();
     void SetTempo(ETempo tempo);
     void AfterBoardChange();
+    // The deed asked to expand the shop: the expansion dialog, then its booking.
+    void Expand(int field);
     bool ChangesTheGame(EBefehl command) const;
     bool Available(EBefehl command) const;
     void EnableCommands(bool turnRunning);

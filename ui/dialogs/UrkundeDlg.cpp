@@ -92,8 +92,6 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     if (m_deed.ShowsExpand()) {
         auto* expand =
             buttons->addButton(Text(doc.LoadText(kOffsetExpand)), QDialogButtonBox::ActionRole);
-        // The expansion dialog comes with the money dialogs; until then the request waits.
-        expand->setEnabled(false);
         connect(expand, &QPushButton::clicked, this, [this] { Choose(EUrkundenwahl::Expand); });
     }
     if (m_deed.ShowsSell()) {

@@ -1,0 +1,124 @@
+#include "ui/dialogs/AusbauDlg.h"
+
+#include "core/Textnummern.h"
+#include "ui/board/Bilder.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QLineEdit* ReadOnly(const char* name, const QString& text,
+                    Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* edit = new QLineEdit(text);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    edit->setAlignment(alignment);
+    return edit;
+}
+
+// The button group's ids: QButtonGroup keeps -1 for "no id", so sales get ids above the buys.
+constexpr int kSaleId = 10;
+
+int IdOf(int choice) {
+    return choice > 0 ? choice : kSaleId - choice;
+}
+
+int ChoiceOf(int id) {
+    return id > kSaleId ? kSaleId - id : id;
+}
+
+} // namespace
+
+CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_model(doc, field), m_radios(new QButtonGroup(this)),
+      m_amountLabel(new QLabel), m_amount(ReadOnly("amount", {}, Qt::AlignRight)) {
+    setWindowTitle(Text(doc.LoadText(kOffsetExpansionTitle)));
+    m_amountLabel->setObjectName(QStringLiteral("amountLabel"));
+    const CFeld& shop = doc.fields[m_model.Field()];
+    const CSpieler& player = doc.Current();
+
+    auto* picture = new CBild;
+    picture->setFixedSize(160, 120);
+    picture->setVisible(picture->Load(doc, shop.pictureFile));
+
+    auto* shopBox = new QGroupBox(Text(doc.LoadText(kOffsetExpansionShop)));
+    auto* shopLayout = new QVBoxLayout(shopBox);
+    shopLayout->addWidget(ReadOnly("shop", Text(shop.name)));
+
+    auto* financesBox = new QGroupBox(Text(doc.LoadText(kOffsetYourFinances)));
+    auto* finances = new QFormLayout(financesBox);
+    finances->addRow(Text(doc.LoadText(kOffsetCashShort)),
+                     ReadOnly("cash", Text(doc.FormatMoney(player.cash)), Qt::AlignRight));
+    finances->addRow(Text(doc.LoadText(kOffsetCreditShort)),
+                     ReadOnly("credit", Text(doc.FormatMoney(player.creditLimit)), Qt::AlignRight));
+
+    auto* facts = new QVBoxLayout;
+    facts->addWidget(shopBox);
+    facts->addWidget(financesBox);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addLayout(facts, 1);
+
+    auto* buyBox = new QGroupBox(Text(doc.LoadText(kOffsetIBuy)));
+    auto* sellBox = new QGroupBox(Text(doc.LoadText(kOffsetISell)));
+    auto* buyLayout = new QVBoxLayout(buyBox);
+    auto* sellLayout = new QVBoxLayout(sellBox);
+    for (int sign : {1, -1}) {
+        for (int level = 1; level <= kTopLevel; ++level) {
+            const int choice = sign * level;
+            auto* radio = new QRadioButton(Text(doc.LoadText(LevelNameOffset(level))));
+            radio->setEnabled(m_model.CanChoose(choice));
+            radio->setChecked(choice == m_model.Choice());
+            m_radios->addButton(radio, IdOf(choice));
+            (sign > 0 ? buyLayout : sellLayout)->addWidget(radio);
+        }
+    }
+    connect(m_radios, &QButtonGroup::idClicked, this, [this](int id) { Choose(ChoiceOf(id)); });
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(buyBox);
+    choices->addWidget(sellBox);
+
+    auto* amount = new QHBoxLayout;
+    amount->addWidget(m_amountLabel);
+    amount->addWidget(m_amount, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok =
+        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
+    buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(choices);
+    layout->addLayout(amount);
+    layout->addWidget(buttons);
+    ShowAmount();
+    if (QAbstractButton* checked = m_radios->checkedButton())
+        checked->setFocus();
+}
+
+void CAusbauDlg::Choose(int choice) {
+    m_model.Choose(choice);
+    ShowAmount();
+}
+
+void CAusbauDlg::ShowAmount() {
+    m_amountLabel->setText(Text(m_doc.LoadText(m_model.AmountLabel())));
+    m_amount->setText(Text(m_doc.FormatMoney(m_model.Amount())));
+}

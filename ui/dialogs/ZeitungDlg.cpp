@@ -1,0 +1,56 @@
+#include "ui/dialogs/ZeitungDlg.h"
+
+#include "core/Katalog.h"
+#include "core/KontorixDoc.h"
+#include "core/Textnummern.h"
+#include "ui/board/Bilder.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString Text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warnings,
+                         QWidget* parent)
+    : QDialog(parent), m_help(doc, kHelpContext) {
+    setWindowTitle(Text(doc.LoadText(kOffsetNewspaperTitle)));
+
+    auto* news = new QGroupBox(Text(doc.LoadText(kOffsetImportantNews)));
+    auto* rumours = new QLabel(Text(doc.LoadText(kOffsetRumours)));
+    rumours->setWordWrap(true);
+    auto* list = new QListWidget;
+    for (const std::string& warning : warnings)
+        list->addItem(Text(warning));
+    list->setMinimumSize(300, 140);
+    auto* picture = new CBild;
+    picture->setFixedSize(120, 120);
+    picture->setVisible(picture->Load(doc, doc.fields[feld::kNewspaper].pictureFile));
+    auto* text = new QVBoxLayout;
+    text->addWidget(rumours);
+    text->addWidget(list, 1);
+    auto* newsLayout = new QHBoxLayout(news);
+    newsLayout->addWidget(picture, 0, Qt::AlignTop);
+    newsLayout->addLayout(text, 1);
+
+    auto* buttons = new QDialogButtonBox;
+    QPushButton* ok =
+        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(news);
+    layout->addWidget(buttons);
+    ok->setFocus();
+}
