@@ -6,6 +6,7 @@
 #include "models/Verhandeln.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
+#include "ui/dialogs/BesuchDlg.h"
 #include "ui/dialogs/FrageDlg.h"
 #include "ui/dialogs/KatastropheDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -65,17 +66,9 @@ bool CFensterOberflaeche::OfferShop(int field) {
     return deed.exec() == QDialog::Accepted;
 }
 
-// Until the visit dialog exists the visit is told as a notice.
 void CFensterOberflaeche::ShowVisit(int field) {
-    const CSpieler& visitor = m_doc.Current();
-    const CFeld& shop = m_doc.fields[field];
-    const std::string owner =
-        shop.HasOwner() ? m_doc.players[shop.owner].name : m_doc.LoadText(kOffsetNobody);
-    const std::string text = visitor.name + " " + m_doc.LoadText(kOffsetVisits) + " " + shop.name +
-                             "\r\n" + m_doc.LoadText(kOffsetOwner) + " " + owner + "\r\n" +
-                             m_doc.LoadText(kOffsetHasToPay) + " " +
-                             m_doc.FormatMoney(shop.VisitFee(shop.level));
-    ShowNotice(text, m_doc.LoadText(kOffsetVisitTitle), shop.pictureFile);
+    CBesuchDlg dialog(m_doc, field, *this, DialogParent());
+    dialog.exec();
 }
 
 bool CFensterOberflaeche::AskQuestion(const CFrage& question) {
