@@ -11,7 +11,7 @@ CMitspieler::CMitspieler(CKontorixDoc& doc) : m_doc(doc), m_help(doc, kHelpConte
                      std::to_string(p.cash),
                      p.questionFile,
                      ComputerChoosable(i) && p.computer,
-                     !TakingPartChoosable(i) || p.inGame,
+                     !TakingPartChoosable(i) || p.Active(),
                      p.strength};
     }
 }

@@ -15,6 +15,7 @@ protected:
 TEST_F(MitspielerTest, RowsShowThePlayersAndTheHelpTopicLastsWhileTheSetupIsOpen) {
     Player(1).computer = true;
     Player(3).inGame = false;
+    Player(2).takesPart = false;
     Player(2).cash = -500;
     {
         CMitspieler setup(doc);
@@ -23,7 +24,7 @@ TEST_F(MitspielerTest, RowsShowThePlayersAndTheHelpTopicLastsWhileTheSetupIsOpen
         EXPECT_EQ(rows[0].name, Player(0).name);
         EXPECT_EQ(rows[2].cash, "-500");
         EXPECT_TRUE(rows[1].computer);
-        EXPECT_TRUE(rows[2].takesPart);
+        EXPECT_FALSE(rows[2].takesPart) << "shown as playing only when he does";
         EXPECT_FALSE(rows[3].takesPart);
     }
     EXPECT_EQ(doc.helpContext, 0);
