@@ -65,7 +65,9 @@ double ThreadMilliseconds() {
 }
 
 struct CVorausschau::CTeile {
-    explicit CTeile(const CKontorixDoc& doc) : copy(doc), engine(copy, ui) {}
+    explicit CTeile(const CKontorixDoc& doc) : copy(doc), engine(copy, ui) {
+        engine.explains = false;
+    }
     CKontorixDoc copy;
     CDenkOberflaeche ui;
     CSpielleitung engine;

@@ -30,6 +30,7 @@ const std::vector<CCommandRow> kCommands = {
     {"Exit", EBefehl::Exit, false, true},
     {"PlayerInfo", EBefehl::PlayerInfo, false, true},
     {"HighScores", EBefehl::HighScores, false, true},
+    {"Hint", EBefehl::Hint, true, true},
     {"Toolbar", EBefehl::Toolbar, false, true},
     {"Statusbar", EBefehl::Statusbar, false, true},
     {"Help", EBefehl::Help, false, false},

@@ -18,6 +18,7 @@ enum class EBefehl {
     Warnings,
     PlayerInfo,
     HighScores,
+    Hint,
     Players,
     Settings,
     Language,

@@ -24,6 +24,7 @@
 #include "ui/scores/RanglisteDlg.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -193,6 +194,7 @@ bool CMainFrame::ChangesTheGame(EBefehl command) const {
     case EBefehl::Players:
     case EBefehl::Settings:
     case EBefehl::Language:
+    case EBefehl::Hint: // it reads the game, which is only whole between turns
         return true;
     default:
         return false;
@@ -291,6 +293,9 @@ void CMainFrame::Run(EBefehl command) {
     case EBefehl::Warnings:
         BuyWarningsAndRead(m_doc, m_ui);
         break;
+    case EBefehl::Hint:
+        ShowHint();
+        break;
     case EBefehl::Language:
         ChangeLanguage();
         break;
@@ -307,6 +312,14 @@ void CMainFrame::Run(EBefehl command) {
     default:
         break;
     }
+}
+
+// The strong computer's advice for the player whose turn is next; it changes nothing.
+void CMainFrame::ShowHint() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CTipp hint = m_engine.Hint();
+    QApplication::restoreOverrideCursor();
+    m_ui.ShowNotice(hint.text, m_doc.LoadText(kOffsetHint), m_doc.Current().pictureFile);
 }
 
 void CMainFrame::Roll() {

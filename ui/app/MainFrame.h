@@ -74,6 +74,7 @@ private:
     bool Available(EBefehl command) const;
     void EnableCommands(bool turnRunning);
     void ShowMessageOffset(int offset);
+    void ShowHint();
 
     CKontorixDoc& m_doc;
     CSpielleitung& m_engine;

@@ -1,0 +1,62 @@
+#include "TestWindow.h"
+#include "core/Geld.h"
+#include "ui/app/Befehle.h"
+#include "ui/dialogs/NachrichtDlg.h"
+
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The person owns the software shops (a whole chain) and has money to build or put aside,
+// so the advice has real choices to weigh.
+void PersonWithAChain(CTestWindow& w) {
+    for (int shop : {26, 27})
+        w.doc.fields[shop].owner = 0;
+    w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
+    w.doc.players[0].cash = 40000;
+}
+
+QString ShownText(QDialog* dialog) {
+    QString text;
+    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+        text += edit->toPlainText() + QLatin1Char('\n');
+    return text;
+}
+
+TEST(HintTest, TheStrongPlayersAdviceIsShownAndChangesNothing) {
+    CTestWindow w;
+    PersonWithAChain(w);
+    const auto before = w.GameState();
+    const CZufall dice = w.doc.random;
+    QString shown;
+    QString title;
+    w.answers.onDialog = [&](QDialog* dialog) {
+        shown = ShownText(dialog);
+        title = dialog->windowTitle();
+        return false;
+    };
+    w.Frame().Run(EBefehl::Hint);
+    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 1);
+    EXPECT_EQ(title, QStringLiteral("Tipp"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("(Vorausschau: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral(" % des Gesamtvermögens, sonst ")))
+        << shown.toStdString();
+    EXPECT_EQ(w.GameState(), before);
+    CZufall after = w.doc.random;
+    CZufall expected = dice;
+    for (int draw = 0; draw < 10; ++draw)
+        EXPECT_EQ(after.RandomRange(0, 5), expected.RandomRange(0, 5)) << "draw " << draw;
+}
+
+TEST(HintTest, TheActionMenuOffersTheHint) {
+    bool found = false;
+    for (const CMenue& menu : Menus())
+        for (const auto& item : menu.items)
+            found = found || (item == EBefehl::Hint && menu.englishTitle == std::string("A&ction"));
+    EXPECT_TRUE(found);
+    EXPECT_EQ(CommandText(EBefehl::Hint, false), QStringLiteral("T&ipp"));
+    EXPECT_EQ(CommandText(EBefehl::Hint, true), QStringLiteral("H&int"));
+}
+
+} // namespace
