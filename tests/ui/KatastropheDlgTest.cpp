@@ -176,6 +176,12 @@ TEST_P(KatastropheLayoutTest, FitsAndSpeaksTheLanguageInForce) {
     fire.roundsToSitOut = 5;
     CKatastropheDlg dialog(w.doc, fire, row.insured);
     ExpectLayoutFits(dialog);
+    // The sentences in the read-only fields are read whole, not scrolled.
+    for (auto* edit : dialog.findChildren<QLineEdit*>())
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()),
+                  edit->contentsRect().width() - edit->textMargins().left() -
+                      edit->textMargins().right() - 4)
+            << edit->text().toStdString();
     ExpectTextsFromTable(dialog, w.doc);
     SaveScreenshot(dialog, QString::fromLatin1(row.insured ? "disaster-insured" : "disaster"),
                    w.doc);

@@ -24,6 +24,10 @@ QLineEdit* ReadOnly(const char* name, const std::string& text) {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setReadOnly(true);
     edit->setCursorPosition(0);
+    // The whole sentence stays readable, in whichever language it comes.
+    const QMargins margins = edit->textMargins() + edit->contentsMargins();
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() +
+                          margins.right() + 12);
     return edit;
 }
 
