@@ -164,7 +164,6 @@ inline constexpr int kOffsetInsuranceCosts = 354;
 inline constexpr int kOffsetCashLabel = 326;
 inline constexpr int kOffsetOk = 430;
 inline constexpr int kOffsetInfo = 431;
-inline constexpr int kOffsetOk = 430;
 
 // The casino.
 inline constexpr int kOffsetBank = 107;
