@@ -5,7 +5,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config ccache clang-format
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libsdl2-mixer-dev
+    # SDL2_mixer plays the MIDI music through FluidSynth (a dependency of its library); the
+    # General MIDI sound font it needs is only recommended, and recommends are left out below.
+    libsdl2-mixer-dev libsdl2-mixer-2.0-0 timgm6mb-soundfont
     libgtest-dev libgmock-dev
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-dev

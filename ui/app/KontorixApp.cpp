@@ -138,6 +138,10 @@ void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
 
 int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflaeche& ui,
                       CKlang& sound) {
+    CProgrammeinstellungen settings;
+    const auto settingsFile = doc.ConfigPath(CProgrammeinstellungen::kFileName);
+    settings.Load(settingsFile);
+    sound.SetVolumes(settings.SoundVolume(), settings.MusicVolume());
     std::unique_ptr<CSplashWnd> splash;
     if (m_startPicture) {
         const bool german =
@@ -153,9 +157,6 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
     OpenDocument(doc, ui);
     LoadQtTranslations(doc.languageBase);
 
-    CProgrammeinstellungen settings;
-    const auto settingsFile = doc.ConfigPath(CProgrammeinstellungen::kFileName);
-    settings.Load(settingsFile);
     CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);
     ui.Attach(&frame);
     if (const QScreen* screen = frame.screen()) {

@@ -21,6 +21,7 @@ bool ResolveAll(void* library, CMixer& m) {
            Resolve(library, m.QuitSubSystem, "SDL_QuitSubSystem") &&
            Resolve(library, m.GetError, "SDL_GetError") &&
            Resolve(library, m.RWFromFile, "SDL_RWFromFile") &&
+           Resolve(library, m.RWFromConstMem, "SDL_RWFromConstMem") &&
            Resolve(library, m.OpenAudio, "Mix_OpenAudio") &&
            Resolve(library, m.CloseAudio, "Mix_CloseAudio") &&
            Resolve(library, m.AllocateChannels, "Mix_AllocateChannels") &&
@@ -28,7 +29,15 @@ bool ResolveAll(void* library, CMixer& m) {
            Resolve(library, m.FreeChunk, "Mix_FreeChunk") &&
            Resolve(library, m.PlayChannelTimed, "Mix_PlayChannelTimed") &&
            Resolve(library, m.HaltChannel, "Mix_HaltChannel") &&
-           Resolve(library, m.Playing, "Mix_Playing");
+           Resolve(library, m.Playing, "Mix_Playing") && Resolve(library, m.Volume, "Mix_Volume") &&
+           Resolve(library, m.SetSoundFonts, "Mix_SetSoundFonts") &&
+           Resolve(library, m.LoadMUS, "Mix_LoadMUS") &&
+           Resolve(library, m.FreeMusic, "Mix_FreeMusic") &&
+           Resolve(library, m.PlayMusic, "Mix_PlayMusic") &&
+           Resolve(library, m.HaltMusic, "Mix_HaltMusic") &&
+           Resolve(library, m.FadeOutMusic, "Mix_FadeOutMusic") &&
+           Resolve(library, m.VolumeMusic, "Mix_VolumeMusic") &&
+           Resolve(library, m.HookMusicFinished, "Mix_HookMusicFinished");
 }
 
 const CMixer* LoadOnce() {

@@ -12,6 +12,7 @@ struct CMixer {
     void (*QuitSubSystem)(Uint32) = nullptr;
     const char* (*GetError)() = nullptr;
     SDL_RWops* (*RWFromFile)(const char*, const char*) = nullptr;
+    SDL_RWops* (*RWFromConstMem)(const void*, int) = nullptr;
     int (*OpenAudio)(int, Uint16, int, int) = nullptr;
     void (*CloseAudio)() = nullptr;
     int (*AllocateChannels)(int) = nullptr;
@@ -20,6 +21,15 @@ struct CMixer {
     int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
     int (*HaltChannel)(int) = nullptr;
     int (*Playing)(int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*SetSoundFonts)(const char*) = nullptr;
+    Mix_Music* (*LoadMUS)(const char*) = nullptr;
+    void (*FreeMusic)(Mix_Music*) = nullptr;
+    int (*PlayMusic)(Mix_Music*, int) = nullptr;
+    int (*HaltMusic)() = nullptr;
+    int (*FadeOutMusic)(int) = nullptr;
+    int (*VolumeMusic)(int) = nullptr;
+    void (*HookMusicFinished)(void (*)()) = nullptr;
 
     // The library's functions, or nothing when it cannot be loaded (the reason on stderr).
     static const CMixer* Load();
