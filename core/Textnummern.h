@@ -56,6 +56,9 @@ inline constexpr int kHighScoreWriteMessage = 141;
 inline constexpr int kHighScoreDeleteMessage = 165;
 inline constexpr int kHighScoreDeleteQuestion = 166;
 
+// Sound and music.
+inline constexpr int kOffsetMusicFailed = 132;
+
 // Setup mode: a position composed by hand.
 inline constexpr int kOffsetShopGroup = 200;
 inline constexpr int kOffsetSetupTitle = 239;

@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/Textnummern.h"
 #include "files/Dateisuche.h"
+#include "models/Musikwechsel.h"
 #include "models/Verhandeln.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
@@ -186,4 +187,40 @@ void CFensterOberflaeche::PlayWave(const std::string& file, bool playFully) {
     if (file.empty())
         return;
     m_sound.Play(FindFile(m_doc.dataDirs, file).string(), playFully);
+}
+
+void CFensterOberflaeche::Attach(CMainFrame* frame) {
+    if (m_frame && !frame && m_doc.backgroundMusic)
+        StopMusic();
+    m_frame = frame;
+    // Started from the event loop, so that loading the synthesizer does not hold up the first
+    // picture of the board. A failure here stays on standard error.
+    if (frame)
+        QTimer::singleShot(0, frame, [this, frame] {
+            if (m_frame == frame && m_doc.backgroundMusic)
+                PlayMusic(m_doc.musicFile);
+        });
+}
+
+bool CFensterOberflaeche::PlayMusic(const std::string& file) {
+    return !file.empty() && m_sound.PlayMusic(FindFile(m_doc.dataDirs, file).string());
+}
+
+void CFensterOberflaeche::StopMusic() {
+    m_sound.StopMusic();
+}
+
+void CFensterOberflaeche::ApplyMusicSettings(bool wasOn, const std::string& oldFile) {
+    const CMusikwechsel change =
+        MusicChange(wasOn, oldFile, m_doc.backgroundMusic, m_doc.musicFile);
+    if (change.stopOld || change.stop)
+        StopMusic();
+    if (change.start && !PlayMusic(m_doc.musicFile)) {
+        m_doc.backgroundMusic = false;
+        ShowMessage(m_doc.LoadText(kOffsetMusicFailed));
+    }
+}
+
+void CFensterOberflaeche::SetVolumes(int sound, int music) {
+    m_sound.SetVolumes(sound, music);
 }

@@ -14,7 +14,9 @@ class CFensterOberflaeche : public COberflaeche {
 public:
     CFensterOberflaeche(CKontorixDoc& doc, CKlang& sound);
 
-    void Attach(CMainFrame* frame) { m_frame = frame; }
+    // The window the game is shown in. The background music starts once the window is up and
+    // stops when it goes.
+    void Attach(CMainFrame* frame);
     void SetTempo(ETempo tempo) { m_tempo = tempo; }
     ETempo Tempo() const { return m_tempo; }
 
@@ -47,6 +49,15 @@ public:
 
     void WaitPumping(int ms) override;
     void PlayWave(const std::string& file, bool playFully) override;
+
+    // The background music by the file name of the settings; false when it cannot start.
+    bool PlayMusic(const std::string& file);
+    void StopMusic();
+    // After the settings sheet was taken over: the music as the new settings say. When it
+    // cannot start it is switched off, and the player is told.
+    void ApplyMusicSettings(bool wasOn, const std::string& oldFile);
+    // Loudness of the sounds and of the music, 0 to 100.
+    void SetVolumes(int sound, int music);
 
 private:
     // The board is brought up to date before a dialog covers part of it.
