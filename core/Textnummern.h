@@ -201,6 +201,23 @@ inline constexpr int kOffsetHandOver = 255;
 inline constexpr int kOffsetLeaveCasino = 256;
 inline constexpr int kOffsetHold = 257;
 inline constexpr int kOffsetThrow = 258;
+inline constexpr int kOffsetStakeAtRisk = 531;
+inline constexpr int kOffsetStakeFunds = 532;
+inline constexpr int kOffsetPayouts = 533;
+inline constexpr int kOffsetPayMorePips = 534;
+inline constexpr int kOffsetPayBankBust = 535;
+inline constexpr int kOffsetPaySamePips = 536;
+inline constexpr int kOffsetPayFewerPips = 537;
+inline constexpr int kOffsetPayPlayerBust = 538;
+inline constexpr int kOffsetStakeLabel = 539;
+inline constexpr int kOffsetClickACard = 540;
+inline constexpr int kOffsetPayScoreLow = 541;
+inline constexpr int kOffsetPayThreeSevens = 542;
+inline constexpr int kOffsetPayTwoOnes = 543;
+inline constexpr int kOffsetPayYouWin = 544;
+inline constexpr int kOffsetPayBankWins = 545;
+inline constexpr int kOffsetDiceHint = 546;
+inline constexpr int kOffsetThrowsLeft = 547;
 
 // Number fields' complaints, the settings sheet and the player setup. The complaints carry
 // %1 and %2 for the bounds or the length.

@@ -17,6 +17,15 @@ std::string NetResultText(const CKontorixDoc& doc, long long net) {
     return doc.LoadText(kOffsetLost) + " " + doc.FormatMoney(-net);
 }
 
+std::string StakesText(const CKontorixDoc& doc, int stakes, int stake) {
+    const long long amount = static_cast<long long>(stakes) * stake;
+    if (amount > 0)
+        return "+" + doc.FormatMoney(amount);
+    if (amount < 0)
+        return "-" + doc.FormatMoney(-amount);
+    return doc.FormatMoney(0);
+}
+
 } // namespace kasino
 
 CEinsatz::CEinsatz(CKontorixDoc& doc) : m_doc(doc), m_help(doc, kHelpContext) {}
@@ -41,4 +50,15 @@ CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     }
     result.stake = *number.value;
     return result;
+}
+
+std::string CEinsatz::MostPerRoundText(std::string_view entered) const {
+    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake);
+    if (!number.value)
+        return {};
+    return m_doc.FormatMoney(static_cast<long long>(kasino::kMostStakes) * *number.value);
+}
+
+std::string CEinsatz::FundsText() const {
+    return m_doc.FormatMoney(m_doc.Current().Funds());
 }

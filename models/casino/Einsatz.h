@@ -22,13 +22,24 @@ struct CKasinoAusgang {
     }
 };
 
+// A line of what a game pays: its label and the stakes won (positive) or lost (negative).
+struct CAuszahlung {
+    int labelOffset = 0;
+    int stakes = 0;
+};
+
 namespace kasino {
+
+// No hand or game wins or loses more stakes than this.
+inline constexpr int kMostStakes = 3;
 
 // The sum of all hands as the turn engine books it. Kept within what can be paid or received
 // without overflow, however long the visit lasts.
 int BookableNet(long long net);
 // "Gewonnen: 1500 Taler" for 0 or more, "Verloren: 1500 Taler" below.
 std::string NetResultText(const CKontorixDoc& doc, long long net);
+// What a number of stakes comes to, with its sign: "+3000 Taler", "-2000 Taler", "0 Taler".
+std::string StakesText(const CKontorixDoc& doc, int stakes, int stake);
 } // namespace kasino
 
 // What the stake dialog's OK found.
@@ -59,6 +70,11 @@ public:
     // The OK button: the entered text must be a whole number in range that the player can
     // cover when the casino rule asks for it.
     CEinsatzPruefung Check(std::string_view entered) const;
+    // What is at risk in one round for the stake being typed; empty while the text is no
+    // stake in range.
+    std::string MostPerRoundText(std::string_view entered) const;
+    // Cash and credit limit of the current player, what the stake rule compares with.
+    std::string FundsText() const;
 
 private:
     CKontorixDoc& m_doc;

@@ -81,6 +81,14 @@ std::optional<int> CKarten::CloseRefusal() const {
     return kOffsetRunningAway;
 }
 
+std::vector<CAuszahlung> CKarten::PayTable() {
+    return {{kOffsetPayBankBust, 3},
+            {kOffsetPayMorePips, 2},
+            {kOffsetPaySamePips, 0},
+            {kOffsetPayFewerPips, -2},
+            {kOffsetPayPlayerBust, -3}};
+}
+
 int CKarten::CardPicture(int card, int languageBase) {
     if (card < 0 || card >= kCardCount)
         return kCardBackPicture;

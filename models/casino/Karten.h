@@ -75,6 +75,8 @@ public:
     std::string BankPointsText() const { return PointsText(m_bankPoints); }
     std::string NetResultText() const { return kasino::NetResultText(m_doc, m_net); }
 
+    // Every outcome of a hand and what it pays, best first.
+    static std::vector<CAuszahlung> PayTable();
     // The picture number of a card; jacks and queens show J and Q unless the game is German.
     static int CardPicture(int card, int languageBase);
 

@@ -1,5 +1,7 @@
 #include "models/casino/Wuerfel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kSeven = 7;
@@ -147,12 +149,27 @@ std::optional<int> CWuerfel::CloseRefusal() const {
     return kOffsetRunningAway;
 }
 
+int CWuerfel::ThrowsLeft() const {
+    const int limit = m_bankTurn ? BankThrowLimit() : kPlayerThrowLimit;
+    return std::max(0, limit - m_throwCounter);
+}
+
+std::string CWuerfel::ThrowsLeftText() const {
+    return m_doc.LoadText(kOffsetThrowsLeft) + " " + std::to_string(ThrowsLeft());
+}
+
 std::string CWuerfel::PlayerDiceLabel() const {
     return m_doc.LoadText(kOffsetPlayerDice) + " " + m_doc.Current().name;
 }
 
 std::string CWuerfel::PointsText(ESeite side) const {
     return m_doc.LoadText(kOffsetPoints) + ": " + std::to_string(Score(side));
+}
+
+std::vector<CAuszahlung> CWuerfel::PayTable() {
+    return {{kOffsetPayScoreLow, StakesFor(kSeven)},
+            {kOffsetPayThreeSevens, StakesFor(kThreeSevens)},
+            {kOffsetPayTwoOnes, StakesFor(2 * kSeven + 2 + kOnesBonus)}};
 }
 
 int CWuerfel::DiePicture(int value) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 using CSechsWuerfel = std::array<int, 6>; // one side's dice; 0 = not thrown yet
 using CSechsHalten = std::array<bool, 6>;
@@ -81,10 +82,15 @@ public:
     // Leaving through "&Beenden" or the window frame: the text that refuses it, or nothing.
     std::optional<int> CloseRefusal() const;
 
+    // Throws the side whose turn it is has still got.
+    int ThrowsLeft() const;
+    std::string ThrowsLeftText() const;
     std::string PlayerDiceLabel() const;
     std::string PointsText(ESeite side) const;
     std::string NetResultText() const { return kasino::NetResultText(m_doc, m_net); }
 
+    // What the winner's score pays, whoever wins: one line per score range, lowest first.
+    static std::vector<CAuszahlung> PayTable();
     // The picture of a die: the question-mark die before the first throw, else its face.
     static int DiePicture(int value);
 

@@ -7,6 +7,9 @@
 #include "models/Verhandeln.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
+#include "ui/casino/EinsatzDlg.h"
+#include "ui/casino/KartenDlg.h"
+#include "ui/casino/WuerfelDlg.h"
 #include "ui/dialogs/BesuchDlg.h"
 #include "ui/dialogs/FrageDlg.h"
 #include "ui/dialogs/KatastropheDlg.h"
@@ -83,9 +86,24 @@ void CFensterOberflaeche::ShowComputerAnswer(const std::string& text) {
     dialog.exec();
 }
 
-// Until the casinos exist a person declines the stake.
-std::optional<int> CFensterOberflaeche::PlayCasino(ECasino) {
-    return std::nullopt;
+// The stake first; cancelling it leaves the casino without a game.
+std::optional<int> CFensterOberflaeche::PlayCasino(ECasino casino) {
+    QWidget* parent = DialogParent();
+    int stake = 0;
+    {
+        CEinsatzDlg stakeDialog(m_doc, *this, parent);
+        if (stakeDialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        stake = stakeDialog.Stake();
+    }
+    if (casino == ECasino::Cards) {
+        CKartenDlg game(m_doc, stake, *this, parent);
+        game.exec();
+        return game.NetResult();
+    }
+    CWuerfelDlg game(m_doc, stake, *this, parent);
+    game.exec();
+    return game.NetResult();
 }
 
 // Until the negotiation dialog exists a proposal is told as a notice; a person declines it.

@@ -22,6 +22,8 @@
 #include "ui/dialogs/VersicherungDlg.h"
 #include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
+#include "ui/settings/MitspielerDlg.h"
+#include "ui/settings/MyPropertySheet.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -71,6 +73,7 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     connect(m_view, &CKontorixView::RollRequested, this, &CMainFrame::Roll);
     connect(m_view, &CKontorixView::FieldClicked, this, &CMainFrame::ClickField);
     SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
+    m_settings.ApplyComputerStrengths(m_doc.players);
     resize(largeLayout ? QSize(1024, 768) : QSize(800, 600));
     UpdateTitle();
     RefreshPanel();
@@ -172,8 +175,6 @@ void CMainFrame::UpdateTitle() {
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
     case EBefehl::Trade:
-    case EBefehl::Players:
-    case EBefehl::Settings:
     case EBefehl::Help:
         return false;
     default:
@@ -299,6 +300,12 @@ void CMainFrame::Run(EBefehl command) {
     case EBefehl::Language:
         ChangeLanguage();
         break;
+    case EBefehl::Settings:
+        ChangeSettings();
+        break;
+    case EBefehl::Players:
+        ChoosePlayers();
+        break;
     case EBefehl::Toolbar:
         for (auto* bar : findChildren<QToolBar*>())
             bar->setVisible(m_actions[command]->isChecked());
@@ -391,6 +398,37 @@ void CMainFrame::SaveGame() {
     }
     m_doc.title = TitleFromPath(path);
     UpdateTitle();
+}
+
+// The sheet works on the game itself; OK stores everything and applies the board's look, the
+// music and the volumes at once.
+void CMainFrame::ChangeSettings() {
+    if (!ConfirmAbort() || !AbortGame())
+        return;
+    const std::string oldMusic = m_doc.musicFile;
+    const bool musicWasOn = m_doc.backgroundMusic;
+    CMyPropertySheet sheet(m_doc, m_ui, m_settings, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    if (const CDateiErgebnis written = WriteConfiguration(m_doc); !written)
+        ShowMessageOffset(written.message);
+    m_settings.Save(m_settingsFile);
+    AfterBoardChange();
+    m_ui.SetVolumes(m_settings.SoundVolume(), m_settings.MusicVolume());
+    m_ui.ApplyMusicSettings(musicWasOn, oldMusic);
+}
+
+void CMainFrame::ChoosePlayers() {
+    if (!ConfirmAbort() || !AbortGame())
+        return;
+    if (CMitspielerDlg(m_doc, m_ui, this).exec() == QDialog::Accepted) {
+        if (const CDateiErgebnis written = WriteConfiguration(m_doc); !written)
+            ShowMessageOffset(written.message);
+        // The strengths have no line in the configuration file.
+        m_settings.StoreComputerStrengths(m_doc.players);
+        m_settings.Save(m_settingsFile);
+    }
+    RefreshPanel();
 }
 
 void CMainFrame::ChangeLanguage() {

@@ -65,6 +65,8 @@ private:
     void SaveGame();
     std::filesystem::path ChooseFile(bool save);
     void ChangeLanguage();
+    void ChangeSettings();
+    void ChoosePlayers();
     void ShowAbout();
     void SetTempo(ETempo tempo);
     void AfterBoardChange();

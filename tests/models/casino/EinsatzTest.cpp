@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Stakes, EinsatzEingabeTest,
                                            CEingabe{"100000", EEinsatzFehler::OutOfRange, 0},
                                            CEingabe{"-500", EEinsatzFehler::OutOfRange, 0},
                                            CEingabe{"0", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"-0", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{" -0 ", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"+0", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"-100", EEinsatzFehler::OutOfRange, 0},
+                                           CEingabe{"-99999", EEinsatzFehler::OutOfRange, 0},
                                            CEingabe{"123456789012345678901234567890",
                                                     EEinsatzFehler::OutOfRange, 0},
                                            CEingabe{"  2500 ", EEinsatzFehler::None, 2500},
@@ -149,6 +154,48 @@ TEST_F(EinsatzTest, NetResultTextNamesWinOrLoss) {
     EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: 300 Taler");
     doc.languageBase = kEnglish;
     EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: W$300");
+}
+
+struct CRisiko {
+    const char* entered;
+    const char* atRisk;
+};
+
+class EinsatzRisikoTest : public EinsatzTest, public ::testing::WithParamInterface<CRisiko> {};
+
+// A round wins or loses at most three stakes; only a stake in range has a risk to show, even
+// one the player cannot cover.
+TEST_P(EinsatzRisikoTest, MostPerRoundFollowsTheTypedStake) {
+    doc.stakeLimitedToCash = true;
+    Current().cash = 150;
+    Current().creditLimit = 0;
+    const CEinsatz dialog(doc);
+    EXPECT_EQ(dialog.MostPerRoundText(GetParam().entered), GetParam().atRisk);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stakes, EinsatzRisikoTest,
+                         ::testing::Values(CRisiko{"100", "300 Taler"},
+                                           CRisiko{" 2000", "6000 Taler"},
+                                           CRisiko{"99999", "299997 Taler"}, CRisiko{"99", ""},
+                                           CRisiko{"100000", ""}, CRisiko{"-0", ""},
+                                           CRisiko{"-2000", ""}, CRisiko{"zwei", ""},
+                                           CRisiko{"", ""}));
+
+TEST_F(EinsatzTest, FundsAreCashAndCreditOfTheCurrentPlayer) {
+    doc.players[0].cash = 99000;
+    Current().cash = 1200;
+    Current().creditLimit = 800;
+    EXPECT_EQ(CEinsatz(doc).FundsText(), "2000 Taler");
+    Current().cash = -1500;
+    EXPECT_EQ(CEinsatz(doc).FundsText(), "-700 Taler");
+}
+
+TEST_F(EinsatzTest, StakesTextCarriesTheSign) {
+    EXPECT_EQ(kasino::StakesText(doc, 3, 1500), "+4500 Taler");
+    EXPECT_EQ(kasino::StakesText(doc, -2, 1500), "-3000 Taler");
+    EXPECT_EQ(kasino::StakesText(doc, 0, 1500), "0 Taler");
+    doc.languageBase = kEnglish;
+    EXPECT_EQ(kasino::StakesText(doc, -1, 99999), "-W$99999");
 }
 
 TEST(KasinoTest, BookableNetStaysPayable) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -88,6 +89,18 @@ TEST_P(KartenHandTest, BankPlaysAndTheHandIsDecided) {
                                                           : std::nullopt;
     EXPECT_EQ(outcome.sound, sound);
 
+    // The pay table shown before the hand says what this outcome pays.
+    const std::map<int, int> payLine{{114, kOffsetPayBankBust},
+                                     {116, kOffsetPayMorePips},
+                                     {115, kOffsetPaySamePips},
+                                     {117, kOffsetPayFewerPips}};
+    const auto pays = CKarten::PayTable();
+    const auto line = std::find_if(pays.begin(), pays.end(), [&](const CAuszahlung& p) {
+        return p.labelOffset == payLine.at(outcome.textOffset);
+    });
+    ASSERT_NE(line, pays.end());
+    EXPECT_EQ(line->stakes, hand.stakes);
+
     // The net result changes only when the hand is settled.
     EXPECT_EQ(game.NetResult(), 0);
     game.SettleHand();
@@ -155,6 +168,12 @@ TEST_F(KartenTest, PassingTwentyOneEndsTheHandWithoutTheBank) {
     ASSERT_TRUE(game.PendingOutcome());
     EXPECT_EQ(game.PendingOutcome()->textOffset, 112);
     EXPECT_EQ(game.PendingOutcome()->stakes, -3);
+    const auto pays = CKarten::PayTable();
+    EXPECT_EQ(
+        std::find_if(pays.begin(), pays.end(),
+                     [](const CAuszahlung& p) { return p.labelOffset == kOffsetPayPlayerBust; })
+            ->stakes,
+        -3);
     EXPECT_TRUE(game.PendingOutcome()->mies);
     EXPECT_EQ(game.PendingOutcome()->sound, EKlang::Loss);
     // Until the message is closed nothing more happens in this hand.

@@ -266,6 +266,49 @@ INSTANTIATE_TEST_SUITE_P(
                -1}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The pay table shown before a game says what a win with each score pays, to either side.
+TEST_F(WuerfelTest, PayTableSaysWhatEachWinningScorePays) {
+    const std::vector<CSechsWuerfel> winners{
+        {1, 6, 1, 1, 1, 1}, {3, 4, 3, 4, 6, 6}, {1, 6, 2, 5, 3, 4}, {1, 1, 2, 5, 3, 4}};
+    const std::vector<int> line{0, 0, 1, 2};
+    const std::vector<int> nothing{1, 1, 1, 1, 1, 1};
+    const auto pays = CWuerfel::PayTable();
+    ASSERT_EQ(pays.size(), 3U);
+    for (std::size_t i = 0; i < winners.size(); ++i) {
+        SCOPED_TRACE(ScoreDice(winners[i]));
+        CWuerfel playerWins(doc, kStake);
+        NextThrow(std::vector<int>(winners[i].begin(), winners[i].end()));
+        ASSERT_TRUE(playerWins.PlayerThrows());
+        for (int t = 0; t < 3; ++t)
+            NextThrow(nothing);
+        BankPlays(playerWins);
+        ASSERT_TRUE(playerWins.PendingOutcome());
+        EXPECT_EQ(playerWins.PendingOutcome()->stakes, pays[line[i]].stakes);
+
+        CWuerfel bankWins(doc, kStake);
+        NextThrow(std::vector<int>(winners[i].begin(), winners[i].end()));
+        BankPlays(bankWins);
+        ASSERT_TRUE(bankWins.PendingOutcome());
+        EXPECT_EQ(bankWins.PendingOutcome()->stakes, -pays[line[i]].stakes);
+    }
+}
+
+TEST_F(WuerfelTest, ThrowsLeftForTheSideWhoseTurnItIs) {
+    doc.diceBankSetting = 3;
+    CWuerfel game(doc, kStake);
+    EXPECT_EQ(game.ThrowsLeftText(), "Würfe übrig: 3");
+    for (int left : {2, 1, 0}) {
+        NextThrow({1, 1, 1, 1, 1, 1});
+        ASSERT_TRUE(game.PlayerThrows());
+        EXPECT_EQ(game.ThrowsLeft(), left);
+    }
+    ASSERT_TRUE(game.HandOver());
+    EXPECT_EQ(game.ThrowsLeft(), 2);
+    NextThrow({1, 1, 1, 1, 1, 1});
+    ASSERT_TRUE(game.BankThrowsNext());
+    EXPECT_EQ(game.ThrowsLeft(), 1);
+}
+
 TEST_F(WuerfelTest, BankShowsTheDiceItKeeps) {
     CWuerfel game(doc, kStake);
     game.SetPlayerHold(0, true);
