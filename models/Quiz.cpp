@@ -17,8 +17,9 @@ CUrteil JudgeAnswer(const CKontorixDoc& doc, const CFrage& question, EAntwort an
     verdict.right = question.truth == (answer == EAntwort::Ja);
     verdict.offset = VerdictOffset(question.truth, answer);
     verdict.text = doc.LoadText(verdict.offset);
-    // A false statement is always followed by its correct fact.
-    if (!question.truth)
+    // A false statement is always followed by its correct fact; a true one by its
+    // explanation when the question file gives one, so the player learns something either way.
+    if (!question.truth || !question.rightAnswer.empty())
         verdict.text += "\r\n\r\n" + question.rightAnswer;
     if (doc.soundOn)
         verdict.sound = verdict.right ? EKlang::Right : EKlang::Wrong;

@@ -36,17 +36,17 @@ const CKatalogZeile kBoard[] = {
     {11, "Schnasies", "Fifi's Pooch Parlor", 6, 4, {2000, 1100, 1700, 2200, 1950, 3000}, {300, 1260, 2260, 3060, 4760, 10360}, "Feld06.bmp", "Hund.wav"},
     {12, "Wasies", "Oodles of Poodles", 6, 4, {3000, 1100, 1200, 1680, 1900, 4700}, {200, 680, 1280, 2100, 3100, 8700}, "Feld06.bmp", "Hund.wav"},
     {13, "Kasino Würfelspiel", "Casino 1", 16, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld19.bmp", "Wuerfeln.wav"},
-    {14, "Heimwerker Allerlei", "Handyman''s Heaven", 7, 5, {4000, 900, 1200, 1300, 1600, 3000}, {1000, 1700, 2660, 3060, 4360, 9960}, "Feld07.bmp", "Saege.wav"},
+    {14, "Heimwerker Allerlei", "Handyman's Heaven", 7, 5, {4000, 900, 1200, 1300, 1600, 3000}, {1000, 1700, 2660, 3060, 4360, 9960}, "Feld07.bmp", "Saege.wav"},
     {15, "Werkzeuge Pfuschmann", "Bubba's Hardware Emporium", 7, 5, {3000, 1400, 1500, 1600, 1800, 3200}, {800, 1500, 2400, 3400, 4700, 8300}, "Feld07.bmp", "Saege.wav"},
     {16, "Universitätsklinik", "University Clinic", 3, 3, {7000, 1900, 2200, 2700, 3300, 9000}, {2400, 3640, 5040, 6800, 8700, 24300}, "Feld02.bmp", "Krank.wav"},
     {17, "KFZ-Crashmann", "LeMond's Pre-owned Autos", 8, 9, {3500, 1900, 2200, 2400, 2800, 4800}, {1000, 2500, 4280, 6280, 8480, 13880}, "Feld08.bmp", "Auto.wav"},
-    {18, "KFZ - Düsentrieb", "Spanky''s Sportscars", 8, 9, {3500, 900, 1200, 1700, 2300, 4000}, {800, 1500, 2400, 3680, 5580, 11180}, "Feld08.bmp", "Auto.wav"},
+    {18, "KFZ - Düsentrieb", "Spanky's Sportscars", 8, 9, {3500, 900, 1200, 1700, 2300, 4000}, {800, 1500, 2400, 3680, 5580, 11180}, "Feld08.bmp", "Auto.wav"},
     {19, "Protzki - Edelautos", "Luxury Car Depot", 8, 9, {10000, 6000, 7800, 8000, 10000, 13000}, {3000, 7700, 14300, 22700, 33000, 48600}, "Feld08.bmp", "Auto.wav"},
     {20, "Unwissenheitsfeld", "Ignorance Square", 9, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld09.bmp", "Geld3.wav"},
-    {21, "Sanis Sanitär", "Sanis Sanitär", 10, 11, {5000, 1600, 1800, 2200, 2600, 4000}, {1300, 2000, 2780, 3680, 4980, 10580}, "Feld10.bmp", "Dusche.wav"},
+    {21, "Sanis Sanitär", "Sandy's Sanitary Supply", 10, 11, {5000, 1600, 1800, 2200, 2600, 4000}, {1300, 2000, 2780, 3680, 4980, 10580}, "Feld10.bmp", "Dusche.wav"},
     {22, "Fragefeld 2", "Mystery Square 2", 2, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld17.bmp", "Frage.wav"},
-    {23, "Badezimmerwaren Duschki", "Badezimmerwaren Duschki", 10, 11, {4000, 2400, 2600, 2900, 3300, 5200}, {1300, 2400, 3780, 5680, 8780, 14580}, "Feld10.bmp", "Dusche.wav"},
-    {24, "Bader Bäder", "Bader Bäder", 10, 11, {4500, 2400, 2300, 2100, 3200, 5000}, {1300, 2200, 3400, 4900, 7400, 14400}, "Feld10.bmp", "Dusche.wav"},
+    {23, "Badezimmerwaren Duschki", "Bathroom Bazaar", 10, 11, {4000, 2400, 2600, 2900, 3300, 5200}, {1300, 2400, 3780, 5680, 8780, 14580}, "Feld10.bmp", "Dusche.wav"},
+    {24, "Bader Bäder", "Tubs 'n' Tiles", 10, 11, {4500, 2400, 2300, 2100, 3200, 5000}, {1300, 2200, 3400, 4900, 7400, 14400}, "Feld10.bmp", "Dusche.wav"},
     {25, "Ambulanz", "Kessler's Convalescent Center", 3, 3, {2500, 600, 900, 1600, 1400, 4000}, {1600, 2500, 3220, 4320, 6420, 12420}, "Feld02.bmp", "Krank.wav"},
     {26, "Maxisoft", "Dezir's Software", 11, 10, {6000, 1000, 2000, 3000, 3600, 4800}, {1600, 3800, 6600, 10200, 14000, 18400}, "Feld11.bmp", "Tastatur.wav"},
     {27, "SupraSoft", "The Software Storehouse", 11, 10, {5000, 2500, 2800, 3200, 4900, 5700}, {1780, 3860, 7060, 11000, 15200, 19600}, "Feld11.bmp", "Tastatur.wav"},
@@ -56,7 +56,7 @@ const CKatalogZeile kBoard[] = {
     {31, "Hardware-Ecke", "Two-Bit Computers", 14, 8, {4000, 1900, 2200, 2700, 3000, 6000}, {1400, 2900, 4700, 7100, 10400, 16200}, "Feld14.bmp", "Drucker.wav"},
     {32, "Hardmann Hardware", "Short-Term Memory", 14, 8, {6000, 3100, 3300, 3500, 3900, 4900}, {1200, 2300, 4280, 6880, 10180, 14980}, "Feld14.bmp", "Drucker.wav"},
     {33, "Zeitungsstand", "Newspapers", 15, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld20.bmp", ""},
-    {34, "MegaPower", "Harry''s Hard Drives", 14, 8, {6000, 3000, 3600, 3700, 3300, 4700}, {1300, 2800, 4780, 7980, 11480, 16280}, "Feld14.bmp", "Drucker.wav"},
+    {34, "MegaPower", "Harry's Hard Drives", 14, 8, {6000, 3000, 3600, 3700, 3300, 4700}, {1300, 2800, 4780, 7980, 11480, 16280}, "Feld14.bmp", "Drucker.wav"},
     {35, "Reha-Klinikum", "Rapid Rehab", 3, 3, {6800, 2900, 3400, 4200, 4700, 5800}, {3300, 4800, 7300, 9880, 12580, 17580}, "Feld02.bmp", "Krank.wav"},
     {36, "Kasino Kartenspiel", "Casino 2", 16, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld15.bmp", "Karten.wav"},
     {37, "Meckermann", "Haitian Vacations", 17, 6, {4500, 1300, 1500, 2000, 2300, 4500}, {1600, 2600, 3900, 6080, 8780, 12780}, "Feld16.bmp", "Meer.wav"},
@@ -144,6 +144,7 @@ TEST(FieldCatalogueTest, ANewGameRestoresTheCatalogueValues) {
 struct CKettenZeile {
     int chain;
     const char* name;
+    const char* englishName;
     std::vector<int> fields;
 };
 
@@ -158,22 +159,23 @@ TEST_P(ChainCatalogueTest, ChainHasItsFieldsAndName) {
     for (int f : row.fields)
         EXPECT_EQ(doc.fields[f].chain, row.chain);
     EXPECT_EQ(doc.ChainName(row.chain), row.name);
-    EXPECT_EQ(LoadText(kEnglish, ChainNameOffset(row.chain)), row.name);
+    EXPECT_EQ(LoadText(kEnglish, ChainNameOffset(row.chain)), row.englishName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chains, ChainCatalogueTest,
-                         ::testing::Values(CKettenZeile{1, "Apotheken", {1, 3, 4}},
-                                           CKettenZeile{2, "Sportgeschäfte", {6, 8, 9}},
-                                           CKettenZeile{3, "Krankenhäuser", {5, 16, 25, 35}},
-                                           CKettenZeile{4, "Tierhandlungen", {11, 12}},
-                                           CKettenZeile{5, "Werkzeugläden", {14, 15}},
-                                           CKettenZeile{6, "Reisebüros", {37, 38, 39}},
-                                           CKettenZeile{7, "Musikläden", {28, 29}},
-                                           CKettenZeile{8, "Hardwareshops", {31, 32, 34}},
-                                           CKettenZeile{9, "KFZ-Betriebe", {17, 18, 19}},
-                                           CKettenZeile{10, "Softwareshops", {26, 27}},
-                                           CKettenZeile{11, "Sanitärwaren", {21, 23, 24}}),
-                         [](const auto& row) { return "Chain" + std::to_string(row.param.chain); });
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainCatalogueTest,
+    ::testing::Values(CKettenZeile{1, "Apotheken", "Pharmacies", {1, 3, 4}},
+                      CKettenZeile{2, "Sportgeschäfte", "Sports shops", {6, 8, 9}},
+                      CKettenZeile{3, "Krankenhäuser", "Hospitals", {5, 16, 25, 35}},
+                      CKettenZeile{4, "Tierhandlungen", "Pet shops", {11, 12}},
+                      CKettenZeile{5, "Werkzeugläden", "Hardware stores", {14, 15}},
+                      CKettenZeile{6, "Reisebüros", "Travel agencies", {37, 38, 39}},
+                      CKettenZeile{7, "Musikläden", "Music stores", {28, 29}},
+                      CKettenZeile{8, "Hardwareshops", "Computer shops", {31, 32, 34}},
+                      CKettenZeile{9, "KFZ-Betriebe", "Car dealers", {17, 18, 19}},
+                      CKettenZeile{10, "Softwareshops", "Software shops", {26, 27}},
+                      CKettenZeile{11, "Sanitärwaren", "Bathroom supplies", {21, 23, 24}}),
+    [](const auto& row) { return "Chain" + std::to_string(row.param.chain); });
 
 TEST(ChainListTest, ThirtyShopsInElevenChains) {
     CKontorixDoc doc({{}, {}, kGerman, true, 1});

@@ -271,21 +271,20 @@ INSTANTIATE_TEST_SUITE_P(
         CText{48, "Nutzungsvertrag", "Long-term lease"}, CText{63, "Nachricht für ", "Message for"},
         CText{73, "Neues Spiel", "New game"},
         CText{49, "Sorry, aber für diesen Kauf reicht Ihr Kreditlimit leider nicht aus.",
-              "Sorry, aber für diesen Kauf reicht Ihr Kreditlimit leider nicht aus."},
-        CText{104, "Unwissenheitskasse geknackt", "Unwissenheitskasse geknackt"},
-        CText{142, "Hochwasser", "Hochwasser"},
-        CText{151, "Wildgewordene Mieter", "Wildgewordene Mieter"},
-        CText{167, "Apotheken", "Apotheken"}, CText{177, "Sanitärwaren", "Sanitärwaren"},
+              "Sorry, but your credit limit is not enough for this purchase."},
+        CText{104, "Unwissenheitskasse geknackt", "Ignorance pot cracked"},
+        CText{142, "Hochwasser", "Flood"}, CText{151, "Wildgewordene Mieter", "Tenants gone wild"},
+        CText{167, "Apotheken", "Pharmacies"}, CText{177, "Sanitärwaren", "Bathroom supplies"},
         CText{185, "mußte aus finanziellen Gründen einige Versicherungen kündigen.",
-              "mußte aus finanziellen Gründen einige Versicherungen kündigen."}));
+              "had to cancel some insurances for financial reasons."}));
 
 TEST(TextTableTest, EnglishOwnWordsAtTheListedOffsets) {
     EXPECT_EQ(LoadText(kEnglish, 70), "&Cancel");
     EXPECT_EQ(LoadText(kEnglish, 71), "&Help");
-    EXPECT_EQ(LoadText(kEnglish, 233), "Muster für Spielbrett");
+    EXPECT_EQ(LoadText(kEnglish, 233), "Board pattern:");
     EXPECT_NE(LoadText(kGerman, 233), LoadText(kEnglish, 233));
     EXPECT_EQ(LoadText(kEnglish, 258), "&Roll");
-    EXPECT_EQ(LoadText(kEnglish, 268), "Ass");
+    EXPECT_EQ(LoadText(kEnglish, 268), "Ace:");
     EXPECT_EQ(LoadText(kEnglish, 363), "Cash");
     EXPECT_EQ(LoadText(kEnglish, 364), "Credit limit");
     EXPECT_TRUE(LoadText(kGerman, 99999).empty());

@@ -153,6 +153,20 @@ std::vector<std::string> OneSidedCues(const std::vector<CStatement>& statements,
     return oneSided;
 }
 
+// The verdict already says whether the statement was true, and the explanation follows it:
+// an explanation opening with "Stimmt:" or "True," says it a second time.
+bool OpensWithVerdict(const std::string& explanation) {
+    static const char* const kVerdicts[] = {"Stimmt", "Richtig", "Genau", "Ja",  "Wahr",
+                                            "True",   "Correct", "Right", "Yes", "Exactly"};
+    for (const char* verdict : kVerdicts) {
+        const std::string word = verdict;
+        if (explanation.size() > word.size() && explanation.compare(0, word.size(), word) == 0 &&
+            std::string(":,!.").find(explanation[word.size()]) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 class QuestionFileContent : public ::testing::TestWithParam<CQuizFile> {
 protected:
     void SetUp() override {
@@ -202,6 +216,11 @@ TEST_P(QuestionFileContent, LengthDoesNotGiveTheAnswerAway) {
     const double inFalse = AverageLength(statements, false);
     EXPECT_LE(std::fabs(inTrue - inFalse), 3.0)
         << "true statements " << inTrue << " characters on average, false " << inFalse;
+}
+
+TEST_P(QuestionFileContent, ExplanationsDoNotRepeatTheVerdict) {
+    for (size_t k = 0; k + 2 < lines.size(); k += 3)
+        EXPECT_FALSE(OpensWithVerdict(lines[k + 2])) << "line " << k + 3 << ": " << lines[k + 2];
 }
 
 TEST_P(QuestionFileContent, NoCueWordBelongsToOneAnswer) {
@@ -270,6 +289,24 @@ TEST(QuestionFileChecks, CueWordsCountOnlyAsWholeWords) {
     EXPECT_EQ(OneSidedCues(statements, cues), std::vector<std::string>{"alle (true 1, false 0)"});
     const std::vector<CStatement> both = {{"Sie kam nie.", true}, {"Er kam nie, niemals.", false}};
     EXPECT_EQ(OneSidedCues(both, cues), std::vector<std::string>());
+}
+
+TEST(QuestionFileChecks, VerdictOpenerIsAWordWithItsMark) {
+    const struct {
+        const char* explanation;
+        bool verdict;
+    } cases[] = {
+        {"Stimmt: Der Rhein fließt durch Basel.", true},
+        {"Richtig, das Meer ist salzig.", true},
+        {"True. It is.", true},
+        {"Ja!", true},
+        {"Genau sind es minus 273,15 °C.", false},
+        {"Right whales feed on plankton.", false},
+        {"Stimmgabeln schwingen mit 440 Hertz.", false},
+        {"Stimmt", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OpensWithVerdict(c.explanation), c.verdict) << c.explanation;
 }
 
 TEST(QuestionFileChecks, AverageLengthCountsCharactersNotBytes) {

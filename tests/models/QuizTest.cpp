@@ -11,7 +11,8 @@ protected:
     QuizTest() : doc(CDokumentStart{{}, {}, kGerman, true, 7}) { OpenDocument(doc); }
 
     CKontorixDoc doc;
-    const CFrage trueStatement{"Der Rhein fließt durch Basel.", true, "Ja, mitten hindurch."};
+    const CFrage trueStatement{"Der Rhein fließt durch Basel.", true,
+                               "Er teilt die Stadt in Groß- und Kleinbasel."};
     const CFrage falseStatement{"Der Mond ist größer als die Erde.", false,
                                 "Die Erde hat fast den vierfachen Durchmesser des Mondes."};
 };
@@ -21,7 +22,7 @@ struct CVerdictRow {
     EAntwort answer;
     bool right;
     int offset;
-    bool withRightAnswer;
+    bool withExplanation;
 };
 
 class QuizVerdictTest : public QuizTest, public ::testing::WithParamInterface<CVerdictRow> {};
@@ -33,16 +34,27 @@ TEST_P(QuizVerdictTest, TextSoundAndResultFollowTruthAndAnswer) {
     EXPECT_EQ(verdict.right, row.right);
     EXPECT_EQ(verdict.offset, row.offset);
     const std::string expected =
-        doc.LoadText(row.offset) + (row.withRightAnswer ? "\r\n\r\n" + question.rightAnswer : "");
+        doc.LoadText(row.offset) + (row.withExplanation ? "\r\n\r\n" + question.rightAnswer : "");
     EXPECT_EQ(verdict.text, expected);
     EXPECT_EQ(verdict.sound, row.right ? EKlang::Right : EKlang::Wrong);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, QuizVerdictTest,
-                         ::testing::Values(CVerdictRow{true, EAntwort::Ja, true, 76, false},
+                         ::testing::Values(CVerdictRow{true, EAntwort::Ja, true, 76, true},
                                            CVerdictRow{false, EAntwort::Ja, false, 78, true},
-                                           CVerdictRow{true, EAntwort::Nein, false, 79, false},
+                                           CVerdictRow{true, EAntwort::Nein, false, 79, true},
                                            CVerdictRow{false, EAntwort::Nein, true, 77, true}));
+
+// A true statement without an explanation ends with the verdict, not with an empty line; a
+// false one keeps its empty line, as the verdict 77 leads into the right fact.
+TEST_F(QuizTest, EmptyExplanationAddsNothingOnlyAfterTrueStatements) {
+    for (EAntwort answer : {EAntwort::Ja, EAntwort::Nein}) {
+        const CUrteil onTrue = JudgeAnswer(doc, CFrage{"Basel liegt am Rhein.", true, ""}, answer);
+        EXPECT_EQ(onTrue.text, doc.LoadText(onTrue.offset));
+        const CUrteil onFalse = JudgeAnswer(doc, CFrage{"Basel liegt am Main.", false, ""}, answer);
+        EXPECT_EQ(onFalse.text, doc.LoadText(onFalse.offset) + "\r\n\r\n");
+    }
+}
 
 TEST_F(QuizTest, RightNeinKeepsTheBlankBeforeTheEmptyLine) {
     const CUrteil verdict = JudgeAnswer(doc, falseStatement, EAntwort::Nein);
@@ -56,12 +68,15 @@ TEST_F(QuizTest, NoSoundInAnyBranchWhenSoundIsOff) {
             EXPECT_FALSE(JudgeAnswer(doc, q, a).sound.has_value());
 }
 
-TEST_F(QuizTest, EnglishTableKeepsItsOwnGermanPraise) {
+TEST_F(QuizTest, EnglishGameGivesEnglishPraiseThenTheExplanation) {
     CKontorixDoc english(CDokumentStart{{}, {}, kEnglish, true, 7});
     OpenDocument(english);
-    const CUrteil verdict = JudgeAnswer(english, trueStatement, EAntwort::Ja);
-    EXPECT_EQ(verdict.text, "Klasse, stimmt! Aber mal ehrlich: Das war doch geraten, oder....\n\n"
-                            "Die Wissensprämie ist Ihnen auf jeden Fall sicher.");
+    const CFrage statement{"The Rhine flows through Basel.", true,
+                           "It splits the city into Greater and Lesser Basel."};
+    const CUrteil verdict = JudgeAnswer(english, statement, EAntwort::Ja);
+    EXPECT_EQ(verdict.text, "Great, that's true! But be honest: that was a guess, wasn't it....\n\n"
+                            "Either way, the knowledge bonus is yours.\r\n\r\n"
+                            "It splits the city into Greater and Lesser Basel.");
 }
 
 TEST_F(QuizTest, DialogShowsStatementUntilTheFirstAnswerOnly) {
