@@ -269,6 +269,10 @@ CDateiErgebnis WriteConfiguration(const CKontorixDoc& doc) {
 }
 
 CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase) {
+    return ChangeLanguage(doc, languageBase);
+}
+
+CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase) {
     if (languageBase == kGerman || languageBase == kEnglish)
         doc.languageBase = languageBase;
     for (auto& p : doc.players)

@@ -36,6 +36,9 @@ CDateiErgebnis WriteConfiguration(const CKontorixDoc& doc);
 // The first start after the language was chosen: every player gets the question file of
 // that language, and the file is written.
 CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase);
+// The language command: the chosen language (German or English; any other base keeps the
+// current one) with its default question file for every player, written to the file.
+CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase);
 
 // The 108 lines of the file for the current values.
 std::vector<std::string> ConfigurationLines(const CKontorixDoc& doc);

@@ -233,6 +233,35 @@ TEST_F(KonfigurationTest, FirstStartAsksAndWritesTheDefaultsOfTheChosenLanguage)
     EXPECT_EQ(doc.languageBase, kGerman);
 }
 
+// The language command gives every player the default question file of the new language,
+// also a player who had chosen a file of his own, and stores both in the file at once.
+TEST_F(KonfigurationTest, LanguageChangeSwitchesQuestionFilesAndIsWritten) {
+    const struct {
+        int before;
+        int chosen;
+        int after;
+        const char* questionFile;
+    } cases[] = {
+        {kGerman, kEnglish, kEnglish, "Questions.kxf"},
+        {kEnglish, kGerman, kGerman, "Fragen.kxf"},
+        {kEnglish, kEnglish, kEnglish, "Questions.kxf"},
+        {kGerman, 2000, kGerman, "Fragen.kxf"},
+    };
+    for (const auto& c : cases) {
+        doc.languageBase = c.before;
+        doc.players[2].questionFile = "/home/me/Meine Fragen.kxf";
+        ASSERT_TRUE(ChangeLanguage(doc, c.chosen)) << c.chosen;
+        EXPECT_EQ(doc.languageBase, c.after);
+        for (const auto& p : doc.players)
+            EXPECT_EQ(p.questionFile, c.questionFile) << c.chosen;
+        const auto lines = SplitLines(ReadBytes(File()));
+        ASSERT_EQ(lines.size(), 108u);
+        EXPECT_EQ(lines[106], std::to_string(c.after)) << c.chosen;
+        EXPECT_EQ(lines[6], c.questionFile) << c.chosen;
+        EXPECT_EQ(lines[24], c.questionFile) << c.chosen;
+    }
+}
+
 TEST_F(KonfigurationTest, InitMarkerRenewsTheFileWithoutAsking) {
     doc.knowledgeBonus = 4200;
     WriteBytes(File(), "Init\r\n17\r\n");
