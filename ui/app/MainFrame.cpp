@@ -6,9 +6,9 @@
 #include "files/Programmeinstellungen.h"
 #include "files/Spielstand.h"
 #include "models/Anzeige.h"
-#include "models/Zusammenstellen.h"
 #include "models/Ausbau.h"
 #include "models/Versicherung.h"
+#include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/board/Bilder.h"
@@ -19,9 +19,8 @@
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
-#include "ui/dialogs/ZusammenstellenDlg.h"
-#include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/VersicherungDlg.h"
+#include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/settings/MitspielerDlg.h"
 #include "ui/settings/MyPropertySheet.h"
@@ -175,6 +174,7 @@ void CMainFrame::UpdateTitle() {
 // The commands whose dialogs come with later work stay disabled until then.
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
+    case EBefehl::Trade:
     case EBefehl::Help:
         return false;
     default:
@@ -282,9 +282,6 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::HighScores:
         CRanglisteDlg(m_doc, false, m_ui, this).exec();
-        break;
-    case EBefehl::Trade:
-        Trade();
         break;
     case EBefehl::Insurance:
         if (const CMeldung refusal = InsuranceMenuRefusal(m_doc)) {
@@ -458,31 +455,6 @@ void CMainFrame::ShowAbout() {
                      "Software unter der GNU General Public License, Version 3 oder später.</p>");
     QMessageBox::about(this, english ? tr("About Kontorix") : tr("Über Kontorix"),
                        text.arg(Text(m_doc.versionText)));
-}
-
-// The marks stay on the board afterwards, so a refused deal can be changed and offered again.
-void CMainFrame::Trade() {
-    CVerhandeln trade(m_doc);
-    if (const CMeldung& refusal = trade.Refusal()) {
-        m_ui.ShowMessage(refusal.text);
-        return;
-    }
-    CVerhandelnDlg dialog(m_doc, trade.Deal(), EVerhandlungsart::OwnProposal, m_ui, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const CMeldung problem = trade.Propose(dialog.ProposerCash(), dialog.PartnerCash())) {
-        m_ui.ShowMessage(problem.text);
-        return;
-    }
-    const bool personAccepts = !trade.PartnerIsComputer() && m_ui.AskYesNo(trade.PartnerQuestion());
-    const CVerhandeln::CAbschluss outcome = trade.Conclude(m_engine, personAccepts);
-    if (outcome.message)
-        m_ui.ShowMessage(outcome.reason.empty() ? outcome.message.text
-                                                : outcome.message.text + "\n\n" + outcome.reason);
-    if (outcome.gameOver)
-        AfterBoardChange();
-    else if (outcome.booked)
-        RefreshPanel();
 }
 
 void CMainFrame::ClickField(int field) {
