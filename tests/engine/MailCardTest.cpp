@@ -296,7 +296,7 @@ TEST_F(MailCardTest, TheEnglishGameReadsTheEnglishFile) {
     game.MailField();
     ASSERT_EQ(ui.notices.size(), 1u);
     EXPECT_EQ(ui.notices[0].text, "English");
-    EXPECT_EQ(ui.notices[0].title, "Post für Vezuv");
+    EXPECT_EQ(ui.notices[0].title, "Mail for Vezuv");
     EXPECT_EQ(english.players[0].cash, 30200);
 }
 

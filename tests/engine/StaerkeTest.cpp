@@ -5,6 +5,8 @@
 #include "core/Textnummern.h"
 #include "engine/Vorausschau.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,7 +181,8 @@ TEST_P(ProposalLevelTest, OnlyTheEasyPlayerLeavesTheChainCompletingSwapUnpropose
     EXPECT_EQ(swapped, GetParam() != EStaerke::Leicht);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ProposalLevelTest, ::testing::Values(EStaerke::Leicht, EStaerke::Normal));
+INSTANTIATE_TEST_SUITE_P(Levels, ProposalLevelTest,
+                         ::testing::Values(EStaerke::Leicht, EStaerke::Normal));
 
 // ---- Raising money instead of going bankrupt -------------------------------------------
 
@@ -278,13 +281,26 @@ struct CText {
 
 class ReasonTextTest : public ::testing::TestWithParam<CText> {};
 
+// The expected texts name the shop <S> and the chain <K>, which read as each table has them.
+std::string Expected(const CKontorixDoc& doc, const CText& row, std::string text) {
+    for (auto [mark, name] : {std::pair{std::string("<S>"), IsValidField(row.reason.field)
+                                                                ? doc.fields[row.reason.field].name
+                                                                : std::string()},
+                              std::pair{std::string("<K>"), doc.ChainName(row.reason.chain)}})
+        if (const size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), name);
+    return text;
+}
+
 TEST_P(ReasonTextTest, ReadsInBothLanguages) {
     CKontorixDoc german(CDokumentStart{{}, {}, kGerman, true, 1});
     CKontorixDoc english(CDokumentStart{{}, {}, kEnglish, true, 1});
     german.OnNewDocument();
     english.OnNewDocument();
-    EXPECT_EQ(ReasonText(german, GetParam().reason), GetParam().german);
-    EXPECT_EQ(ReasonText(english, GetParam().reason), GetParam().english);
+    EXPECT_EQ(ReasonText(german, GetParam().reason),
+              Expected(german, GetParam(), GetParam().german));
+    EXPECT_EQ(ReasonText(english, GetParam().reason),
+              Expected(english, GetParam(), GetParam().english));
 }
 
 CGrund LookedAhead(CGrund reason, int share, int other) {
@@ -300,12 +316,12 @@ INSTANTIATE_TEST_SUITE_P(
               "Lehnt ab: Die Kette ist mir 12000 Taler wert, Ihr Angebot 8000 Taler.",
               "Declines: the chain is worth W$12000 to me, you offer W$8000."},
         CText{LookedAhead({kOffsetReasonBuysShop, {5000}, 27}, 41, 33),
-              "Kauft SupraSoft für 5000 Taler. (Vorausschau: 41 % des Gesamtvermögens, sonst 33 %)",
-              "Buys The Software Storehouse for W$5000. (looking ahead: 41 % of all wealth, "
+              "Kauft <S> für 5000 Taler. (Vorausschau: 41 % des Gesamtvermögens, sonst 33 %)",
+              "Buys <S> for W$5000. (looking ahead: 41 % of all wealth, "
               "otherwise 33 %)"},
         CText{{kOffsetReasonBuilds, {7400, 3}, -1, 10},
               "Baut in der Kette Softwareshops 3 Stufen für 7400 Taler.",
-              "Builds 3 stages in the chain Softwareshops for W$7400."}));
+              "Builds 3 stages in the chain Software shops for W$7400."}));
 
 // The normal player's answer carries the figures it compared.
 TEST_F(StaerkeTest, RefusalNamesWhatTheShopIsWorthAndWhatIsOffered) {
