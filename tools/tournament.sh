@@ -6,14 +6,14 @@
 #   3. the strong player's decision times at the default thinking budget.
 # The first two run side by side (each on a core of its own), then the third.
 #   tools/tournament.sh [SIMULATOR]      (default build-rel/tools/sim/kontorix-sim)
-# Environment: GAMES (300), THINK_MS (20, for match 1), SEED (1), TIMING_GAMES (12),
+# Environment: GAMES (300), THINK_MS (20, for match 1), SEED (1), TIMING_GAMES (20),
 # NICE (19). A release build of the simulator plays about three strong games a second.
 set -euo pipefail
 
 games=${GAMES:-300}
 think=${THINK_MS:-20}
 seed=${SEED:-1}
-timing_games=${TIMING_GAMES:-12}
+timing_games=${TIMING_GAMES:-20}
 niceness=${NICE:-19}
 repo=$(cd "$(dirname "$0")/.." && pwd)
 sim=${1:-$repo/build-rel/tools/sim/kontorix-sim}
