@@ -317,11 +317,10 @@ INSTANTIATE_TEST_SUITE_P(
               "Declines: the chain is worth W$12000 to me, you offer W$8000."},
         CText{LookedAhead({kOffsetReasonBuysShop, {5000}, 27}, 41, 33),
               "Kauft <S> für 5000 Taler. (Vorausschau: 41 % des Gesamtvermögens, sonst 33 %)",
-              "Buys <S> for W$5000. (looking ahead: 41 % of all wealth, "
-              "otherwise 33 %)"},
+              "Buys <S> for W$5000. (looking ahead: 41 % of all wealth, otherwise 33 %)"},
         CText{{kOffsetReasonBuilds, {7400, 3}, -1, 10},
-              "Baut in der Kette Softwareshops 3 Stufen für 7400 Taler.",
-              "Builds 3 stages in the chain Software shops for W$7400."}));
+              "Baut in der Kette <K> 3 Stufen für 7400 Taler.",
+              "Builds 3 stages in the chain <K> for W$7400."}));
 
 // The normal player's answer carries the figures it compared.
 TEST_F(StaerkeTest, RefusalNamesWhatTheShopIsWorthAndWhatIsOffered) {
