@@ -74,6 +74,7 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     connect(m_view, &CKontorixView::FieldClicked, this, &CMainFrame::ClickField);
     SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
     m_settings.ApplyComputerStrengths(m_doc.players);
+    m_engine.thinking.thinkMs = m_settings.ThinkMs();
     resize(largeLayout ? QSize(1024, 768) : QSize(800, 600));
     UpdateTitle();
     RefreshPanel();
