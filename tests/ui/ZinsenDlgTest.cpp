@@ -3,6 +3,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ TEST(ZinsenDlgTest, ShowsRecipientBonusAndInterest) {
     CTestWindow w;
     w.doc.languageBase = kEnglish;
     CZinsenDlg dialog(w.doc, 1, 4000, 600);
-    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zinsen"));
+    EXPECT_EQ(dialog.windowTitle(), QString::fromStdString(w.doc.LoadText(kOffsetInterestTitle)));
     EXPECT_EQ(Values(dialog), QStringList({QString::fromStdString(w.doc.players[1].name),
                                            QStringLiteral("W$4000"), QStringLiteral("W$600")}));
     for (auto* edit : dialog.findChildren<QLineEdit*>())
