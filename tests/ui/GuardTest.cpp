@@ -20,7 +20,7 @@ const std::vector<CCommandRow> kCommands = {
     {"Save", EBefehl::Save, true, true},
     {"NewGame", EBefehl::NewGame, true, true},
     {"SetupMode", EBefehl::SetupMode, true, true},
-    {"Trade", EBefehl::Trade, true, false},
+    {"Trade", EBefehl::Trade, true, true},
     {"Deposit", EBefehl::Deposit, true, true},
     {"Insurance", EBefehl::Insurance, true, true},
     {"Warnings", EBefehl::Warnings, true, true},

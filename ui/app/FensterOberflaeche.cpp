@@ -4,7 +4,6 @@
 #include "core/Textnummern.h"
 #include "files/Dateisuche.h"
 #include "models/Musikwechsel.h"
-#include "models/Verhandeln.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
 #include "ui/casino/EinsatzDlg.h"
@@ -15,6 +14,7 @@
 #include "ui/dialogs/KatastropheDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/ZeitungDlg.h"
 #include "ui/dialogs/ZinsenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
@@ -23,17 +23,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
-
-namespace {
-
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines)
-        text += (text.empty() ? "" : "\r\n") + line;
-    return text;
-}
-
-} // namespace
 
 CFensterOberflaeche::CFensterOberflaeche(CKontorixDoc& doc, CKlang& sound)
     : m_doc(doc), m_sound(sound) {}
@@ -106,24 +95,12 @@ std::optional<int> CFensterOberflaeche::PlayCasino(ECasino casino) {
     return game.NetResult();
 }
 
-// Until the negotiation dialog exists a proposal is told as a notice; a person declines it.
-bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool) {
-    std::vector<std::string> lines{OfferHeading(m_doc, deal)};
-    for (int shop : deal.offered)
-        lines.push_back("  " + ShopLine(m_doc, shop));
-    lines.push_back(RequestHeading(m_doc, deal));
-    for (int shop : deal.requested)
-        lines.push_back("  " + ShopLine(m_doc, shop));
-    if (deal.proposerCash > 0)
-        lines.push_back(m_doc.players[deal.proposer].name + ": " +
-                        m_doc.FormatMoney(deal.proposerCash));
-    if (deal.partnerCash > 0)
-        lines.push_back(m_doc.players[deal.partner].name + ": " +
-                        m_doc.FormatMoney(deal.partnerCash));
-    ShowNotice(Join(lines),
-               m_doc.LoadText(kOffsetMessageFor) + " " + m_doc.players[deal.partner].name,
-               m_doc.players[deal.proposer].pictureFile);
-    return false;
+bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool partnerDecides) {
+    CVerhandelnDlg dialog(m_doc, deal,
+                          partnerDecides ? EVerhandlungsart::ComputerProposal
+                                         : EVerhandlungsart::Information,
+                          *this, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void CFensterOberflaeche::ShowNewspaper(const std::vector<std::string>& warnings) {

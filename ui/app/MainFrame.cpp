@@ -19,6 +19,7 @@
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/VersicherungDlg.h"
 #include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
@@ -175,7 +176,6 @@ void CMainFrame::UpdateTitle() {
 // The commands whose dialogs come with later work stay disabled until then.
 bool CMainFrame::Available(EBefehl command) const {
     switch (command) {
-    case EBefehl::Trade:
     case EBefehl::Help:
         return false;
     default:
@@ -283,6 +283,9 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::HighScores:
         CRanglisteDlg(m_doc, false, m_ui, this).exec();
+        break;
+    case EBefehl::Trade:
+        Trade();
         break;
     case EBefehl::Insurance:
         if (const CMeldung refusal = InsuranceMenuRefusal(m_doc)) {
@@ -456,6 +459,31 @@ void CMainFrame::ShowAbout() {
                      "Software unter der GNU General Public License, Version 3 oder später.</p>");
     QMessageBox::about(this, english ? tr("About Kontorix") : tr("Über Kontorix"),
                        text.arg(Text(m_doc.versionText)));
+}
+
+// The marks stay on the board afterwards, so a refused deal can be changed and offered again.
+void CMainFrame::Trade() {
+    CVerhandeln trade(m_doc);
+    if (const CMeldung& refusal = trade.Refusal()) {
+        m_ui.ShowMessage(refusal.text);
+        return;
+    }
+    CVerhandelnDlg dialog(m_doc, trade.Deal(), EVerhandlungsart::OwnProposal, m_ui, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const CMeldung problem = trade.Propose(dialog.ProposerCash(), dialog.PartnerCash())) {
+        m_ui.ShowMessage(problem.text);
+        return;
+    }
+    const bool personAccepts = !trade.PartnerIsComputer() && m_ui.AskYesNo(trade.PartnerQuestion());
+    const CVerhandeln::CAbschluss outcome = trade.Conclude(m_engine, personAccepts);
+    if (outcome.message)
+        m_ui.ShowMessage(outcome.reason.empty() ? outcome.message.text
+                                                : outcome.message.text + "\n\n" + outcome.reason);
+    if (outcome.gameOver)
+        AfterBoardChange();
+    else if (outcome.booked)
+        RefreshPanel();
 }
 
 void CMainFrame::ClickField(int field) {

@@ -77,6 +77,7 @@ private:
     void EnableCommands(bool turnRunning);
     void ShowMessageOffset(int offset);
     void ShowHint();
+    void Trade();
 
     CKontorixDoc& m_doc;
     CSpielleitung& m_engine;
