@@ -50,7 +50,7 @@ void CFrageDlg::Build(const std::string& text) {
     picture->setFixedSize(120, 120);
     picture->setVisible(picture->Load(m_doc, m_doc.fields[feld::kQuestion1].pictureFile));
 
-    m_ok = new QPushButton(QStringLiteral("&OK"));
+    m_ok = new QPushButton(Text(m_doc.LoadText(kOffsetOk)));
     m_yes = new QPushButton(Text(m_doc.LoadText(kOffsetAnswerYes)));
     m_no = new QPushButton(Text(m_doc.LoadText(kOffsetAnswerNo)));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

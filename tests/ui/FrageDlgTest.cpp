@@ -1,0 +1,65 @@
+#include "ui/dialogs/FrageDlg.h"
+
+#include "DialogCheck.h"
+#include "TestWindow.h"
+#include "core/Textnummern.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QPushButton* Button(QWidget& dialog, const CKontorixDoc& doc, int offset) {
+    const QString caption = QString::fromStdString(doc.LoadText(offset));
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+// A true statement with its explanation, in the language of the game.
+CFrage TrueStatement(int languageBase) {
+    if (languageBase == kEnglish)
+        return {"The Danube flows into the Black Sea.", true,
+                "It rises in the Black Forest and ends in a wide delta between Romania and "
+                "Ukraine."};
+    return {"Die Donau mündet ins Schwarze Meer.", true,
+            "Sie entspringt im Schwarzwald und endet in einem großen Delta zwischen Rumänien "
+            "und der Ukraine."};
+}
+
+class FrageDlgTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { w.doc.languageBase = GetParam(); }
+
+    CTestWindow w;
+};
+
+TEST_P(FrageDlgTest, RightAnswerToATrueStatementShowsPraiseThenExplanation) {
+    const CFrage question = TrueStatement(GetParam());
+    CFrageDlg dialog(w.doc, question, w.ui);
+    dialog.show();
+    auto* text = dialog.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().toStdString(), question.statement);
+    QPushButton* yes = Button(dialog, w.doc, kOffsetAnswerYes);
+    ASSERT_NE(yes, nullptr);
+    yes->click();
+
+    EXPECT_TRUE(dialog.Right());
+    const QString shown = text->toPlainText();
+    const QString praise = QString::fromStdString(w.doc.LoadText(kOffsetRightAfterYes));
+    EXPECT_TRUE(shown.startsWith(praise.left(20))) << shown.toStdString();
+    // One empty line between the praise and the explanation, which closes the text.
+    EXPECT_TRUE(shown.endsWith("\n\n" + QString::fromStdString(question.rightAnswer)))
+        << shown.toStdString();
+    EXPECT_FALSE(yes->isVisible());
+    ExpectLayoutFits(dialog);
+    ExpectTextsFromTable(dialog, w.doc);
+    SaveScreenshot(dialog, QStringLiteral("quiz-true-right"), w.doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FrageDlgTest, kBothLanguages, LanguageName);
+
+} // namespace
