@@ -24,7 +24,7 @@ CSpracheDlg::CSpracheDlg(int languageBase, QWidget* parent)
     choices->addWidget(english);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(text(kOffsetOk));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         m_base = m_german->isChecked() ? kGerman : kEnglish;
         accept();
