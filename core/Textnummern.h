@@ -38,7 +38,6 @@ inline constexpr int kOffsetDeedTitle = 279;
 inline constexpr int kOffsetBuy = 287;
 inline constexpr int kOffsetDoNotBuy = 288;
 inline constexpr int kOffsetPartlyExpandedChain = 365;
-inline constexpr int kOffsetExpansionShop = 200;
 inline constexpr int kOffsetIBuy = 201;
 inline constexpr int kOffsetYourFinances = 202;
 inline constexpr int kOffsetCashShort = 203;
@@ -60,7 +59,7 @@ inline constexpr int kHighScoreDeleteQuestion = 166;
 inline constexpr int kOffsetMusicFailed = 132;
 
 // Setup mode: a position composed by hand.
-inline constexpr int kOffsetShopGroup = 200;
+inline constexpr int kOffsetShopGroup = 200; // "Geschäft", also in the expansion dialog
 inline constexpr int kOffsetSetupTitle = 239;
 inline constexpr int kOffsetLevelGroup = 241;
 inline constexpr int kOffsetStagesUpToGoods = 242; // levels 2..5 by every stage they hold

@@ -46,8 +46,9 @@ TEST(EnglishTextsTest, EveryGermanTextHasItsOwnEnglishText) {
     ASSERT_GT(german.size(), 300u) << "the German table was not read";
     for (const auto& [offset, text] : german) {
         const std::string& english = LoadText(kEnglish, offset);
-        if (!kSameInBothLanguages.count(text))
+        if (!kSameInBothLanguages.count(text)) {
             EXPECT_NE(english, text) << "offset " << offset << " is German in the English game";
+        }
         EXPECT_FALSE(LooksGerman(english)) << "offset " << offset << ": " << english;
         EXPECT_EQ(PlaceHolders(english), PlaceHolders(text))
             << "offset " << offset << ": " << english;
@@ -56,8 +57,9 @@ TEST(EnglishTextsTest, EveryGermanTextHasItsOwnEnglishText) {
 
 TEST(EnglishTextsTest, NoEnglishTextWithoutAGermanOne) {
     for (int offset = 0; offset <= kLastOffset; ++offset)
-        if (!LoadText(kEnglish, offset).empty())
+        if (!LoadText(kEnglish, offset).empty()) {
             EXPECT_FALSE(LoadText(kGerman, offset).empty()) << "offset " << offset;
+        }
 }
 
 // The checks must see the faults they are there for.

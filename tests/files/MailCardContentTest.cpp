@@ -68,16 +68,18 @@ TEST_P(MailCardContent, EveryLineEndsInCrLf) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     for (size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n')
+        if (bytes[i] == '\n') {
             ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "lone line feed at byte " << i;
+        }
 }
 
 TEST_P(MailCardContent, TextNamesTheAmountTheCardPaysOrCosts) {
     for (const auto& card : cards)
-        if (card.money != 0)
+        if (card.money != 0) {
             EXPECT_NE(card.text.find(WrittenAmount(std::abs(card.money), GetParam().german)),
                       std::string::npos)
                 << "line " << card.line << " (" << card.money << "): " << card.text;
+        }
 }
 
 TEST_P(MailCardContent, NoBillIsRuinousAndTheFileCostsLittleOnAverage) {
@@ -93,9 +95,10 @@ TEST_P(MailCardContent, NoBillIsRuinousAndTheFileCostsLittleOnAverage) {
 // The piece walks forward from the mail field, so a target before it crosses the start field.
 TEST_P(MailCardContent, CardsAcrossTheStartFieldMentionTheBonus) {
     for (const auto& card : cards)
-        if (card.target >= 0 && card.target < feld::kMail)
+        if (card.target >= 0 && card.target < feld::kMail) {
             EXPECT_NE(card.text.find(GetParam().startBonus), std::string::npos)
                 << "line " << card.line << ": " << card.text;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Daten, MailCardContent,

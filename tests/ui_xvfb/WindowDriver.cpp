@@ -2,9 +2,15 @@
 
 #include "ui/app/MainFrame.h"
 #include "ui/app/SpracheDlg.h"
+#include "ui/casino/EinsatzDlg.h"
+#include "ui/dialogs/BesuchDlg.h"
 #include "ui/dialogs/FrageDlg.h"
+#include "ui/dialogs/KatastropheDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
+#include "ui/dialogs/VerhandelnDlg.h"
+#include "ui/dialogs/ZeitungDlg.h"
+#include "ui/dialogs/ZinsenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 
 #include <QApplication>
@@ -105,8 +111,15 @@ QString WindowDriver::KindOf(QWidget* window) {
     if (dynamic_cast<CFrageDlg*>(window))
         return VisibleButtons(window).size() > 1 ? QStringLiteral("quiz")
                                                  : QStringLiteral("quiz verdict");
-    if (dynamic_cast<CNachrichtDlg*>(window))
+    if (dynamic_cast<CNachrichtDlg*>(window) || dynamic_cast<CZinsenDlg*>(window) ||
+        dynamic_cast<CKatastropheDlg*>(window) || dynamic_cast<CZeitungDlg*>(window))
         return QStringLiteral("notice");
+    if (dynamic_cast<CBesuchDlg*>(window))
+        return QStringLiteral("visit");
+    if (dynamic_cast<CEinsatzDlg*>(window))
+        return QStringLiteral("stake");
+    if (dynamic_cast<CVerhandelnDlg*>(window))
+        return QStringLiteral("proposal");
     if (dynamic_cast<CRanglisteDlg*>(window))
         return QStringLiteral("high scores");
     return QStringLiteral("unknown ") + QString::fromLatin1(window->metaObject()->className());
@@ -231,6 +244,15 @@ void WindowDriver::Handle(QWidget* window) {
         } else {
             press = ButtonWithRole(window, QDialogButtonBox::RejectRole);
         }
+    } else if (kind == QLatin1String("stake")) {
+        // The casinos are played by the widget tests; here the person walks past.
+        press = ButtonWithRole(window, QDialogButtonBox::RejectRole);
+    } else if (kind == QLatin1String("proposal")) {
+        // A proposal the person cannot pay is refused with a message and stays open: the person
+        // then declines it.
+        if (window == m_lastProposal)
+            press = ButtonWithRole(window, QDialogButtonBox::RejectRole);
+        m_lastProposal = window;
     } else if (kind == QLatin1String("quiz")) {
         auto answers = VisibleButtons(window);
         answers.removeIf([](QPushButton* b) { return b->text() == QLatin1String("&OK"); });

@@ -85,6 +85,7 @@ private:
     QStringList m_recent;
     int m_bought = 0;
     QPointer<QWidget> m_lastHandled;
+    QWidget* m_lastProposal = nullptr;
     QString m_lastState;
     int m_repeats = 0;
 

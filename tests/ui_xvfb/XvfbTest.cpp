@@ -7,6 +7,8 @@
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
 #include "core/Pruefung.h"
+#include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
@@ -198,8 +200,8 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     EXPECT_EQ(order, QStringList({QStringLiteral("message"), QStringLiteral("language")}));
     EXPECT_EQ(messageTitle, QStringLiteral("Problem"));
     EXPECT_EQ(messageIcon, QMessageBox::Warning);
-    EXPECT_TRUE(messageText.startsWith(QStringLiteral("Kontorix wird zum ersten Mal")))
-        << messageText.toStdString();
+    // Before the language is chosen the message speaks the system's language, here English.
+    EXPECT_EQ(messageText, QString::fromStdString(LoadText(kEnglish, kFirstStartMessage)));
     EXPECT_TRUE(splashWithMessage);
     EXPECT_TRUE(englishPreset);
     EXPECT_TRUE(driver.Unknown().isEmpty()) << driver.Unknown().join(", ").toStdString();

@@ -30,8 +30,8 @@ QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAusz
     grid->addWidget(ReadOnlyField(doc.FormatMoney(stake), true), row++, 1);
     if (bothSides) {
         for (int column : {1, 2}) {
-            auto* heading =
-                new QLabel(Text(doc.LoadText(column == 1 ? kOffsetPayYouWin : kOffsetPayBankWins)));
+            const int side = column == 1 ? kOffsetPayYouWin : kOffsetPayBankWins;
+            auto* heading = new QLabel(Text(doc.LoadText(side)));
             heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
             grid->addWidget(heading, row, column);
         }

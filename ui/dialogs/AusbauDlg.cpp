@@ -54,7 +54,7 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
     picture->setFixedSize(160, 120);
     picture->setVisible(picture->Load(doc, shop.pictureFile));
 
-    auto* shopBox = new QGroupBox(Text(doc.LoadText(kOffsetExpansionShop)));
+    auto* shopBox = new QGroupBox(Text(doc.LoadText(kOffsetShopGroup)));
     auto* shopLayout = new QVBoxLayout(shopBox);
     shopLayout->addWidget(ReadOnly("shop", Text(shop.name)));
 

@@ -153,7 +153,7 @@ TEST_F(EinsatzTest, NetResultTextNamesWinOrLoss) {
     EXPECT_EQ(kasino::NetResultText(doc, 4500), "Gewonnen: 4500 Taler");
     EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: 300 Taler");
     doc.languageBase = kEnglish;
-    EXPECT_EQ(kasino::NetResultText(doc, -300), "Verloren: W$300");
+    EXPECT_EQ(kasino::NetResultText(doc, -300), "Lost: W$300");
 }
 
 struct CRisiko {
