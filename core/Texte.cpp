@@ -71,3 +71,21 @@ int LanguageBaseFromLocale(const std::string& localeName) {
                         (lower.size() == 2 || !std::isalpha(static_cast<unsigned char>(lower[2])));
     return german ? kGerman : kEnglish;
 }
+
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool mark =
+            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+        if (!mark) {
+            out += text[i];
+            continue;
+        }
+        const size_t n = static_cast<size_t>(text[i + 1] - '1');
+        if (n < values.size())
+            out += *(values.begin() + n);
+        ++i;
+    }
+    return out;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // The game's texts by offset. Both tables use the same offsets; the English table
 // holds the German text wherever it has no text of its own.
@@ -19,3 +21,7 @@ int RoundHalfUp(double x);
 
 // German system locales ("de", "de_DE.UTF-8", "DEU") give the German base, all others English.
 int LanguageBaseFromLocale(const std::string& localeName);
+
+// The text with %1, %2, ... %9 replaced by the values, in one pass: a mark inside a value (a
+// player may be called "%2") stays as it is. A mark without a value is left out.
+std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);

@@ -38,6 +38,12 @@ inline constexpr int kOffsetDeedTitle = 279;
 inline constexpr int kOffsetBuy = 287;
 inline constexpr int kOffsetDoNotBuy = 288;
 inline constexpr int kOffsetPartlyExpandedChain = 365;
+// Notices and questions filled in with %1, %2, %3 (FillIn).
+inline constexpr int kOffsetPriceRiseNotice = 366;           // %1 the player
+inline constexpr int kOffsetComputerTakesOutInsurance = 367; // player, disaster, chain
+inline constexpr int kOffsetComputerCancelsInsurance = 368;  // player, disaster, chain
+inline constexpr int kOffsetWarningsQuestion = 369;          // %1 the price
+inline constexpr int kOffsetDepositFeeQuestion = 370;        // %1 the fee
 inline constexpr int kOffsetIBuy = 201;
 inline constexpr int kOffsetYourFinances = 202;
 inline constexpr int kOffsetCashShort = 203;

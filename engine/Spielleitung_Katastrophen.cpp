@@ -1,4 +1,5 @@
 #include "core/Buchungen.h"
+#include "core/Texte.h"
 #include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
@@ -57,7 +58,7 @@ void CSpielleitung::DisasterStrike(int kind) {
         return;
     // A computer's insurance pays out once and ends, refunded at the price it was bought for.
     EndInsurance(m_doc, p.index, d.chain, kind);
-    m_ui.ShowNotice(p.name + " kündigt folgende Versicherung: '" + d.name +
-                        " für die Geschäftskette " + m_doc.ChainName(d.chain) + "'.",
+    m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetComputerCancelsInsurance),
+                           {p.name, d.name, m_doc.ChainName(d.chain)}),
                     m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
 }

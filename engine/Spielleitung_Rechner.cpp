@@ -435,8 +435,8 @@ void CSpielleitung::ComputerInsuranceRound() {
             !TakeOutInsurance(m_doc, p.index, d.chain, d.kind))
             continue;
         if (m_doc.Message(EMeldung::ComputerInsurance))
-            m_ui.ShowNotice(p.name + " schließt folgende Versicherung ab: '" + d.name +
-                                " für die Geschäftskette " + m_doc.ChainName(d.chain) + "'.",
+            m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetComputerTakesOutInsurance),
+                                   {p.name, d.name, m_doc.ChainName(d.chain)}),
                             m_doc.LoadText(kOffsetTakeOutInsuranceTitle), p.pictureFile);
     }
     p.insurancePause = CSpieler::kInsurancePause;

@@ -85,9 +85,7 @@ void CSpielleitung::PriceRise() {
     if (!ownsAny)
         return;
     Sound(m_doc.fields[feld::kPriceRise].soundFile, m_doc.soundPlayFully);
-    // This announcement reads the same in both languages.
-    m_ui.ShowNotice("Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von " + p.name +
-                        " sind wieder mal um 5% gestiegen!",
+    m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetPriceRiseNotice), {p.name}),
                     m_doc.LoadText(kOffsetPriceRise), p.pictureFile);
 }
 

@@ -50,11 +50,8 @@ CFestgeldpruefung CFestgeld::Check(long long payIn, long long withdrawal) const 
     CFestgeldpruefung result;
     if (withdrawal > 0 && p.position != feld::kPriceRise) {
         result.fee = WithdrawalFee(m_doc, static_cast<int>(withdrawal));
-        // This question reads the same in both languages.
-        result.feeQuestion = "Sie können Festgeld nur zinsfrei abheben, wenn Sie sich in der "
-                             "Bank befinden. Wenn Sie das Geld jetzt dennoch abheben, müssen Sie " +
-                             m_doc.FormatMoney(result.fee) +
-                             " Zinsen und Gebühren zahlen!\n\nMöchten Sie dennoch Geld abheben?";
+        result.feeQuestion =
+            FillIn(m_doc.LoadText(kOffsetDepositFeeQuestion), {m_doc.FormatMoney(result.fee)});
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
+#include "core/Texte.h"
 
 CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
     return doc.insuranceOn ? CMeldung{} : TableMessage(doc, kOffsetFunctionSwitchedOff);
@@ -67,9 +68,7 @@ CErgebnis CVersicherung::Cancel(std::optional<int> kind) {
 }
 
 std::string WarningsQuestion(const CKontorixDoc& doc) {
-    // This question reads the same in both languages.
-    return "Sind Sie sicher, daß Sie " + doc.FormatMoney(doc.warningsPrice) +
-           " ausgeben möchten, um die neusten Katastrophenwarnungen zu erhalten?";
+    return FillIn(doc.LoadText(kOffsetWarningsQuestion), {doc.FormatMoney(doc.warningsPrice)});
 }
 
 CWarnungskauf BuyWarnings(CKontorixDoc& doc) {

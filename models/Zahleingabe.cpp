@@ -1,5 +1,6 @@
 #include "models/Zahleingabe.h"
 
+#include "core/Texte.h"
 #include "core/Textnummern.h"
 
 #include <cctype>
@@ -16,18 +17,11 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Filled(std::string text, std::string_view mark, const std::string& value) {
-    if (const auto at = text.find(mark); at != std::string::npos)
-        text.replace(at, mark.size(), value);
-    return text;
-}
-
 } // namespace
 
 std::string NumberRangeMessage(int min, int max, int languageBase) {
-    return Filled(
-        Filled(LoadText(languageBase, kOffsetEnterNumberBetween), "%1", std::to_string(min)), "%2",
-        std::to_string(max));
+    return FillIn(LoadText(languageBase, kOffsetEnterNumberBetween),
+                  {std::to_string(min), std::to_string(max)});
 }
 
 std::string NumberMessage(int languageBase) {
@@ -35,8 +29,8 @@ std::string NumberMessage(int languageBase) {
 }
 
 std::string TextLengthMessage(int maxLength, int languageBase) {
-    return Filled(LoadText(languageBase, kOffsetEnterAtMostCharacters), "%1",
-                  std::to_string(maxLength));
+    return FillIn(LoadText(languageBase, kOffsetEnterAtMostCharacters),
+                  {std::to_string(maxLength)});
 }
 
 CZahleingabe ReadNumberEntry(std::string_view text, int min, int max, int languageBase) {

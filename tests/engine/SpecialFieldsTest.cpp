@@ -48,7 +48,7 @@ TEST_F(SpecialFieldsTest, EveryPriceRiseCompoundsAndCutsTheFractions) {
     EXPECT_EQ(Field(3).yields[2], 661);
 }
 
-TEST_F(SpecialFieldsTest, ThePriceRiseReadsTheSameInEnglish) {
+TEST_F(SpecialFieldsTest, ThePriceRiseIsAnnouncedInEnglishInTheEnglishGame) {
     CKontorixDoc english({{}, {}, kEnglish, true, 1});
     OpenDocument(english);
     CSpielleitung game(english, ui);
@@ -56,8 +56,8 @@ TEST_F(SpecialFieldsTest, ThePriceRiseReadsTheSameInEnglish) {
     english.players[0].position = 10;
     game.PriceRise();
     ASSERT_EQ(ui.notices.size(), 1u);
-    EXPECT_EQ(ui.notices[0].text, "Nachricht an alle:\r\n\r\nDie Preise in den Geschäften von "
-                                  "Vezuv sind wieder mal um 5% gestiegen!");
+    EXPECT_EQ(ui.notices[0].text, "Attention, everyone:\r\n\r\nPrices in the shops of Vezuv have "
+                                  "gone up by 5% once again!");
 }
 
 TEST_F(SpecialFieldsTest, APriceRiseForSomebodyWithoutShopsIsSilent) {
