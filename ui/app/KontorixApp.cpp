@@ -9,6 +9,7 @@
 #include "ui/app/MainFrame.h"
 #include "ui/app/SplashWnd.h"
 #include "ui/app/SpracheDlg.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/sound/Klang.h"
 
@@ -29,10 +30,6 @@ namespace {
 constexpr int kStartPictureGerman = 102;
 constexpr int kStartPictureEnglish = 236;
 constexpr const char* kStartSound = "Geld3.wav";
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 std::filesystem::path Path(const QString& s) {
     return std::filesystem::path(s.toStdString());

@@ -11,6 +11,7 @@
 #include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/SpracheDlg.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/board/KontorixView.h"
 #include "ui/dialogs/AusbauDlg.h"
@@ -40,10 +41,6 @@
 namespace {
 
 constexpr const char* kSpeedSetting = "speed";
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 void BuyWarningsAndRead(CKontorixDoc& doc, COberflaeche& ui) {
     if (!ui.AskYesNo(WarningsQuestion(doc)))

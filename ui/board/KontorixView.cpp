@@ -5,6 +5,7 @@
 #include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 #include "models/Anzeige.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QMouseEvent>
@@ -39,10 +40,6 @@ const char* BoardPictureFor(int pattern, bool large) {
     if (pattern < 1 || pattern > 5)
         return nullptr;
     return files[pattern - 1][large ? 1 : 0];
-}
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
 }
 
 } // namespace

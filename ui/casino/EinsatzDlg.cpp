@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 using kasino::ReadOnlyField;
-using kasino::Text;
 
 CEinsatzDlg::CEinsatzDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
     : QDialog(parent), m_model(doc), m_ui(ui) {

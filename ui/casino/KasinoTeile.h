@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "models/casino/Einsatz.h"
+#include "ui/app/Text.h"
 
 #include <QColor>
 #include <QString>
@@ -17,10 +18,6 @@ class QWidget;
 
 // Pieces both casino games show.
 namespace kasino {
-
-inline QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 inline QColor Colour(const CFarbe& colour) {
     return QColor(colour.r, colour.g, colour.b);

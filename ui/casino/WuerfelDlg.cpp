@@ -19,7 +19,6 @@
 using kasino::Colour;
 using kasino::PayoutBox;
 using kasino::ReadOnlyField;
-using kasino::Text;
 
 namespace {
 

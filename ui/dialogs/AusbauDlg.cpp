@@ -1,6 +1,7 @@
 #include "ui/dialogs/AusbauDlg.h"
 
 #include "core/Textnummern.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QButtonGroup>
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* ReadOnly(const char* name, const QString& text,
                     Qt::Alignment alignment = Qt::AlignLeft) {

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/FestgeldDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -17,10 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* AmountField(const std::string& amount) {
     auto* field = new QLineEdit(Text(amount));

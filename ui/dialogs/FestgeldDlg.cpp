@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -12,10 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* AmountField(const QString& text, bool readOnly) {
     auto* field = new QLineEdit(text);

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
 
@@ -9,14 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 CFrageDlg::CFrageDlg(CKontorixDoc& doc, const CFrage& question, COberflaeche& ui, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_ui(&ui), m_quiz(std::in_place, doc, question),

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "models/Versicherung.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 
@@ -14,10 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* ReadOnly(const char* name, const std::string& text) {
     auto* edit = new QLineEdit(Text(text));

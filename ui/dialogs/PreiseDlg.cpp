@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,14 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 CPreiseDlg::CPreiseDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_prices(doc, field), m_ui(ui) {

@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/Textnummern.h"
 #include "models/Anzeige.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>
@@ -16,10 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* ReadOnly(const std::string& text) {
     auto* edit = new QLineEdit(Text(text));

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
 
@@ -18,10 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QTableWidget* PriceTable(const CUrkunde& deed, const CKontorixDoc& doc) {
     const auto rows = deed.Table();

@@ -3,6 +3,7 @@
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
 #include "models/Zahleingabe.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
@@ -21,10 +22,6 @@
 #include <climits>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QTreeWidget* ShopList(const CKontorixDoc& doc, const std::vector<int>& shops) {
     auto* list = new QTreeWidget;

@@ -3,6 +3,7 @@
 #include "core/Katalog.h"
 #include "core/KontorixDoc.h"
 #include "core/Textnummern.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>
@@ -12,14 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-} // namespace
 
 CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warnings,
                          QWidget* parent)

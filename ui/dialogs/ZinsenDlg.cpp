@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "models/Zinsen.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>
@@ -13,10 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 QLineEdit* ShownField(const std::string& text, Qt::Alignment alignment) {
     auto* field = new QLineEdit(Text(text));

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/PreiseDlg.h"
 
@@ -15,10 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 // Levels 0 and 1 are named by their stage; from level 2 on the caption lists every stage built.
 int LevelCaptionOffset(int level) {

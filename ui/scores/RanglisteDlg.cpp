@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>
@@ -17,10 +18,6 @@
 namespace {
 
 constexpr int kPicture = 198;
-
-QString Text(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 
