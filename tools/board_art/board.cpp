@@ -1,6 +1,7 @@
 #include "board.h"
 
 #include "catalogue.h"
+#include "labels.h"
 #include "patterns.h"
 #include "style.h"
 
@@ -36,19 +37,38 @@ QPainterPath CardPath(const QRectF& card, double radius) {
     return path;
 }
 
-void DrawLabel(QPainter& painter, const QRectF& card, double top, const BoardField& field,
-               const FieldMetrics& metrics) {
-    const QString text = QString::fromUtf8(metrics.twoLines ? field.label : field.shortLabel);
+// The box under the field's icon that its label fills.
+QRectF LabelArea(const QRectF& card, double top, const FieldMetrics& metrics) {
     const double inset = metrics.labelInset;
-    const QRectF box(card.left() + inset, top, card.width() - 2 * inset, card.bottom() - top - 1);
+    return QRectF(card.left() + inset, top, card.width() - 2 * inset, card.bottom() - top - 1);
+}
+
+LabelBox LabelBoxFor(const BoardField& field, const QSizeF& area, const FieldMetrics& metrics) {
     // START is the one label that may stand larger: it has a corner to itself.
     const int pixels = metrics.labelPixels + (field.kind == kStartField ? 2 : 0);
-    DrawFittedText(painter, box, text, LabelFont(pixels), metrics.minLabelPixels,
+    return {area, LabelFont(pixels), static_cast<double>(metrics.minLabelPixels), metrics.twoLines};
+}
+
+void DrawLabel(QPainter& painter, const QRectF& card, double top, int index,
+               const FieldMetrics& metrics, int languageBase) {
+    const BoardField& field = BoardFieldAt(index);
+    const QRectF area = LabelArea(card, top, metrics);
+    const LabelBox box = LabelBoxFor(field, area.size(), metrics);
+    DrawFittedText(painter, area, FieldLabel(index, languageBase, box), box.font, box.minPixels,
                    field.kind == kStartField ? QColor(0x1B, 0x5E, 0x20) : kInk);
 }
 
-void DrawShopField(QPainter& painter, const QRectF& card, const BoardField& field,
-                   const FieldMetrics& metrics) {
+// Where the label starts below the card's top edge.
+double ShopLabelTop(const FieldMetrics& metrics) {
+    return metrics.band + 1 + metrics.shopIcon + 2;
+}
+double SpecialLabelTop(const FieldMetrics& metrics) {
+    return metrics.band * 0.3 + metrics.specialIcon + 3;
+}
+
+void DrawShopField(QPainter& painter, const QRectF& card, int index, const FieldMetrics& metrics,
+                   int languageBase) {
+    const BoardField& field = BoardFieldAt(index);
     const double radius = metrics.band * 0.45;
     const QColor chain = ChainColour(field.chain);
     DrawCard(painter, card, radius, kCream, Mix(chain, kInk, 0.45), 0);
@@ -65,14 +85,15 @@ void DrawShopField(QPainter& painter, const QRectF& card, const BoardField& fiel
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(CardPath(card, radius));
 
-    const double iconHeight = metrics.shopIcon + 2;
-    const QRectF icon(card.left(), card.top() + metrics.band + 1, card.width(), iconHeight);
+    const QRectF icon(card.left(), card.top() + metrics.band + 1, card.width(),
+                      ShopLabelTop(metrics) - metrics.band - 1);
     DrawEmoji(painter, icon, QString::fromUtf8(field.icon), metrics.shopIcon);
-    DrawLabel(painter, card, icon.bottom(), field, metrics);
+    DrawLabel(painter, card, icon.bottom(), index, metrics, languageBase);
 }
 
-void DrawSpecialField(QPainter& painter, const QRectF& card, int index, const BoardField& field,
-                      const FieldMetrics& metrics) {
+void DrawSpecialField(QPainter& painter, const QRectF& card, int index, const FieldMetrics& metrics,
+                      int languageBase) {
+    const BoardField& field = BoardFieldAt(index);
     const double radius = metrics.band * 0.45;
     const QColor tint = SpecialFieldColour(index);
     QLinearGradient fill(card.topLeft(), card.bottomLeft());
@@ -87,21 +108,24 @@ void DrawSpecialField(QPainter& painter, const QRectF& card, int index, const Bo
     painter.restore();
 
     const double top = card.top() + metrics.band * 0.3;
-    const QRectF icon(card.left(), top, card.width(), metrics.specialIcon + 3);
+    const QRectF icon(card.left(), top, card.width(),
+                      SpecialLabelTop(metrics) - metrics.band * 0.3);
     DrawEmoji(painter, icon, QString::fromUtf8(field.icon), metrics.specialIcon);
-    DrawLabel(painter, card, icon.bottom(), field, metrics);
+    DrawLabel(painter, card, icon.bottom(), index, metrics, languageBase);
 }
 
-void DrawField(QPainter& painter, const BoardLayout& layout, int index) {
-    const QRect square = FieldSquare(layout, index);
-    // Pixel centres: the card's outline falls exactly on the square's outermost pixels.
-    const QRectF card = QRectF(square).adjusted(0.5, 0.5, -0.5, -0.5);
-    const BoardField& field = BoardFieldAt(index);
+// Pixel centres: the card's outline falls exactly on the square's outermost pixels.
+QRectF CardOf(const BoardLayout& layout, int index) {
+    return QRectF(FieldSquare(layout, index)).adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
+void DrawField(QPainter& painter, const BoardLayout& layout, int index, int languageBase) {
+    const QRectF card = CardOf(layout, index);
     const FieldMetrics metrics = MetricsFor(layout);
-    if (field.chain > 0) {
-        DrawShopField(painter, card, field, metrics);
+    if (BoardFieldAt(index).chain > 0) {
+        DrawShopField(painter, card, index, metrics, languageBase);
     } else {
-        DrawSpecialField(painter, card, index, field, metrics);
+        DrawSpecialField(painter, card, index, metrics, languageBase);
     }
 }
 
@@ -142,32 +166,71 @@ void DrawLogo(QPainter& painter, const QRectF& box, double scale) {
                      QColor(0x6B, 0x4A, 0x10), 1.6 * scale);
 }
 
-void DrawLegend(QPainter& painter, const QRectF& box, double scale) {
+QRectF LegendCell(const QRectF& box, int chain) {
     const int rows = (kChainCount + 1) / 2;
     const double rowHeight = box.height() / rows, columnWidth = box.width() / 2;
-    const QFont font = LabelFont(std::round(11 * scale), false);
+    const int column = (chain - 1) / rows, row = (chain - 1) % rows;
+    return QRectF(box.left() + column * columnWidth, box.top() + row * rowHeight, columnWidth,
+                  rowHeight);
+}
+
+QRectF LegendSwatch(const QRectF& cell, double scale) {
+    const double chip = cell.height() - 4 * scale;
+    return QRectF(cell.left() + 6 * scale, cell.center().y() - chip / 2, chip * 1.5, chip);
+}
+
+QRectF LegendText(const QRectF& cell, double scale) {
+    const QRectF swatch = LegendSwatch(cell, scale);
+    return QRectF(swatch.right() + 6 * scale, cell.top(), cell.right() - swatch.right() - 8 * scale,
+                  cell.height());
+}
+
+QFont LegendFont(double scale) {
+    return LabelFont(std::round(11 * scale), false);
+}
+
+// The chain names may shrink by a fifth before the legend counts as too narrow.
+double LegendMinPixels(double scale) {
+    return std::round(11 * scale * 0.8);
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, double scale, int languageBase) {
     for (int chain = 1; chain <= kChainCount; ++chain) {
-        const int column = (chain - 1) / rows, row = (chain - 1) % rows;
-        const QRectF cell(box.left() + column * columnWidth, box.top() + row * rowHeight,
-                          columnWidth, rowHeight);
-        const double chip = rowHeight - 4 * scale;
-        const QRectF swatch(cell.left() + 6 * scale, cell.center().y() - chip / 2, chip * 1.5,
-                            chip);
-        DrawCard(painter, swatch, chip * 0.3, ChainColour(chain),
+        const QRectF cell = LegendCell(box, chain);
+        const QRectF swatch = LegendSwatch(cell, scale);
+        DrawCard(painter, swatch, swatch.height() * 0.3, ChainColour(chain),
                  Mix(ChainColour(chain), kInk, 0.4), 1.5 * scale);
-        DrawEmoji(painter, swatch, ChainIcon(chain), static_cast<int>(chip * 0.72));
+        DrawEmoji(painter, swatch, ChainIcon(chain), static_cast<int>(swatch.height() * 0.72));
+        const QRectF text = LegendText(cell, scale);
+        const QString name = ChainName(chain, languageBase);
         painter.save();
-        painter.setFont(font);
+        painter.setFont(FitFont({name}, text.size(), LegendFont(scale), LegendMinPixels(scale))
+                            .value_or(SmallestFont(LegendFont(scale), LegendMinPixels(scale))));
         painter.setPen(kInk);
-        painter.drawText(QRectF(swatch.right() + 6 * scale, cell.top(),
-                                cell.right() - swatch.right() - 8 * scale, cell.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, ChainName(chain));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, name);
         painter.restore();
     }
 }
 
-void DrawMiddle(QPainter& painter, const QRect& middle, double scale) {
-    const QRectF area = QRectF(middle).adjusted(10 * scale, 10 * scale, -10 * scale, -10 * scale);
+QRectF MiddleArea(const QRect& middle, double scale) {
+    return QRectF(middle).adjusted(10 * scale, 10 * scale, -10 * scale, -10 * scale);
+}
+
+QRectF LegendCard(const QRectF& area) {
+    return QRectF(area.left() + area.width() * 0.06, area.top() + area.height() * 0.5,
+                  area.width() * 0.88, area.height() * 0.42);
+}
+
+QRectF LegendBox(const QRectF& legendCard, double scale) {
+    return legendCard.adjusted(6 * scale, 8 * scale, -6 * scale, -8 * scale);
+}
+
+double ScaleOf(const BoardLayout& layout) {
+    return layout.field / static_cast<double>(kLargeBoard.field);
+}
+
+void DrawMiddle(QPainter& painter, const QRect& middle, double scale, int languageBase) {
+    const QRectF area = MiddleArea(middle, scale);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 255, 110), 1.5 * scale));
@@ -196,11 +259,10 @@ void DrawMiddle(QPainter& painter, const QRect& middle, double scale) {
         DrawEmoji(painter, place, QString::fromUtf8(motifs[i]), static_cast<int>(motif));
     }
 
-    const QRectF legendCard(area.left() + w * 0.06, area.top() + area.height() * 0.5, w * 0.88,
-                            area.height() * 0.42);
+    const QRectF legendCard = LegendCard(area);
     DrawCard(painter, legendCard, 12 * scale, WithAlpha(kCream, 225), WithAlpha(kInk, 70),
              3 * scale);
-    DrawLegend(painter, legendCard.adjusted(6 * scale, 8 * scale, -6 * scale, -8 * scale), scale);
+    DrawLegend(painter, LegendBox(legendCard, scale), scale, languageBase);
 }
 
 void DrawFrame(QPainter& painter, int size, const PatternTheme& theme) {
@@ -216,19 +278,45 @@ void DrawFrame(QPainter& painter, int size, const PatternTheme& theme) {
 
 } // namespace
 
-QImage DrawBoard(const BoardLayout& layout, int pattern) {
+QImage DrawBoard(const BoardLayout& layout, int pattern, int languageBase) {
     const int size = layout.PictureSize();
-    const double scale = layout.field / static_cast<double>(kLargeBoard.field);
+    const double scale = ScaleOf(layout);
     QImage board = PatternTexture(pattern, QSize(size, size), scale);
     const PatternTheme theme = ThemeOf(pattern);
     QPainter painter(&board);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawFrame(painter, size, theme);
-    DrawMiddle(painter, BoardMiddle(layout), scale);
+    DrawMiddle(painter, BoardMiddle(layout), scale, languageBase);
     DrawSlots(painter, layout, theme);
     for (int i = 0; i < kFieldCount; ++i) {
-        DrawField(painter, layout, i);
+        DrawField(painter, layout, i, languageBase);
     }
     return board;
+}
+
+QStringList BoardTextsThatDoNotFit(const BoardLayout& layout, int languageBase) {
+    QStringList misfits;
+    const FieldMetrics metrics = MetricsFor(layout);
+    for (int i = 0; i < kFieldCount; ++i) {
+        const BoardField& field = BoardFieldAt(i);
+        const QRectF card = CardOf(layout, i);
+        const double top = field.chain > 0 ? ShopLabelTop(metrics) : SpecialLabelTop(metrics);
+        const LabelBox box =
+            LabelBoxFor(field, LabelArea(card, card.top() + top, metrics).size(), metrics);
+        const QString label = FieldLabel(i, languageBase, box);
+        if (!LabelFits(label, box)) {
+            misfits.push_back(label);
+        }
+    }
+    const double scale = ScaleOf(layout);
+    const QRectF legend = LegendBox(LegendCard(MiddleArea(BoardMiddle(layout), scale)), scale);
+    for (int chain = 1; chain <= kChainCount; ++chain) {
+        const QString name = ChainName(chain, languageBase);
+        const QRectF text = LegendText(LegendCell(legend, chain), scale);
+        if (!FitFont({name}, text.size(), LegendFont(scale), LegendMinPixels(scale))) {
+            misfits.push_back(name);
+        }
+    }
+    return misfits;
 }

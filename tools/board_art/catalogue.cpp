@@ -1,5 +1,8 @@
 #include "catalogue.h"
 
+#include "core/Texte.h"
+#include "core/Textnummern.h"
+
 #include <array>
 
 namespace {
@@ -49,23 +52,22 @@ const std::array<BoardField, 40> kFields = {{
 
 struct Chain {
     QRgb colour;
-    const char* name;
     const char* icon;
 };
 
 // Eleven hues kept apart from each other and from the players' pure strip colours.
 const std::array<Chain, kChainCount> kChains = {{
-    {0xFF3C9D4E, "Apotheken", "💊"},
-    {0xFFF57C1F, "Sportgeschäfte", "🎾"},
-    {0xFFD83A3A, "Krankenhäuser", "🏥"},
-    {0xFF8B5E3C, "Tierhandlungen", "🐶"},
-    {0xFF5F7386, "Werkzeugläden", "🔨"},
-    {0xFF2AA2DC, "Reisebüros", "✈️"},
-    {0xFF7E57C2, "Musikläden", "🎹"},
-    {0xFF2F5FC4, "Hardwareshops", "🖥️"},
-    {0xFFE3AA12, "KFZ-Betriebe", "🚗"},
-    {0xFFD0468C, "Softwareshops", "💾"},
-    {0xFF1E9E96, "Sanitärwaren", "🚿"},
+    {0xFF3C9D4E, "💊"},
+    {0xFFF57C1F, "🎾"},
+    {0xFFD83A3A, "🏥"},
+    {0xFF8B5E3C, "🐶"},
+    {0xFF5F7386, "🔨"},
+    {0xFF2AA2DC, "✈️"},
+    {0xFF7E57C2, "🎹"},
+    {0xFF2F5FC4, "🖥️"},
+    {0xFFE3AA12, "🚗"},
+    {0xFFD0468C, "💾"},
+    {0xFF1E9E96, "🚿"},
 }};
 
 } // namespace
@@ -78,8 +80,8 @@ QColor ChainColour(int chain) {
     return QColor::fromRgb(kChains.at(chain - 1).colour);
 }
 
-QString ChainName(int chain) {
-    return QString::fromUtf8(kChains.at(chain - 1).name);
+QString ChainName(int chain, int languageBase) {
+    return QString::fromStdString(LoadText(languageBase, ChainNameOffset(chain)));
 }
 
 QString ChainIcon(int chain) {

@@ -34,13 +34,14 @@ struct BoardField {
     int chain;              // 1..11; 0 for the special fields
     const char* icon;       // an emoji
     const char* label;      // German name shortened for the large board; '\n' breaks the line
-    const char* shortLabel; // one line for the small board
+    const char* shortLabel; // German, one line for the small board
 };
 
 const BoardField& BoardFieldAt(int index);
 
 QColor ChainColour(int chain);
-QString ChainName(int chain);
+// The chain's name as the game calls it in the language (kGerman or kEnglish).
+QString ChainName(int chain, int languageBase);
 QString ChainIcon(int chain);
 // Card colour of a special field on the board.
 QColor SpecialFieldColour(int index);

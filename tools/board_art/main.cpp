@@ -1,7 +1,9 @@
 // Draws the pictures the game reads by name: board pictures, field pictures for the dialogs and
-// the players' portraits. Usage: board_art <data folder> [--preview <folder>]
+// the players' portraits. The board pictures carry names, so the English game has its own set
+// under en/ in the data folder. Usage: board_art <data folder> [--preview <folder>]
 
 #include "board.h"
+#include "core/Texte.h"
 #include "field_pictures.h"
 #include "patterns.h"
 #include "portraits.h"
@@ -24,13 +26,20 @@ bool Save(const QDir& folder, const QString& name, const QImage& image) {
     return false;
 }
 
-bool WriteBoards(const QDir& folder) {
+bool WriteBoards(const QDir& folder, int languageBase) {
     bool ok = true;
+    for (const BoardLayout& layout : {kSmallBoard, kLargeBoard}) {
+        for (const QString& text : BoardTextsThatDoNotFit(layout, languageBase)) {
+            std::fprintf(stderr, "board_art: \"%s\" does not fit on the board\n",
+                         qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            ok = false;
+        }
+    }
     for (int pattern = 1; pattern <= kPatternCount; ++pattern) {
         const QString small = QStringLiteral("Brett%1.bmp").arg(2 * pattern - 1);
         const QString large = QStringLiteral("Brett%1.bmp").arg(2 * pattern);
-        ok = Save(folder, small, DrawBoard(kSmallBoard, pattern)) && ok;
-        ok = Save(folder, large, DrawBoard(kLargeBoard, pattern)) && ok;
+        ok = Save(folder, small, DrawBoard(kSmallBoard, pattern, languageBase)) && ok;
+        ok = Save(folder, large, DrawBoard(kLargeBoard, pattern, languageBase)) && ok;
     }
     return ok;
 }
@@ -72,11 +81,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     QDir folder(args[1]);
-    if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "board_art: cannot create %s\n", qPrintable(args[1]));
+    const QString englishFolder = QStringLiteral("en");
+    if (!folder.mkpath(englishFolder)) {
+        std::fprintf(stderr, "board_art: cannot create %s\n",
+                     qPrintable(folder.filePath(englishFolder)));
         return 1;
     }
-    bool ok = WriteBoards(folder);
+    bool ok = WriteBoards(folder, kGerman);
+    ok = WriteBoards(QDir(folder.filePath(englishFolder)), kEnglish) && ok;
     ok = WriteFieldPictures(folder) && ok;
     ok = WritePortraits(folder) && ok;
     if (preview) {

@@ -2,6 +2,7 @@
 
 #include "board.h"
 #include "catalogue.h"
+#include "core/Texte.h"
 #include "field_pictures.h"
 #include "geometry.h"
 #include "portraits.h"
@@ -20,11 +21,11 @@ const std::array<QColor, 5> kLevelColours = {QColor(0, 0, 128), QColor(128, 128,
                                              QColor(128, 0, 128)};
 
 // The board as the game window shows it, with some shops owned and expanded.
-QImage GameMockup(const BoardLayout& layout, int pattern) {
+QImage GameMockup(const BoardLayout& layout, int pattern, int languageBase = kGerman) {
     QImage view(layout.PictureSize() + 40, layout.PictureSize() + 10, QImage::Format_RGB32);
     view.fill(QColor(0, 128, 0));
     QPainter painter(&view);
-    painter.drawImage(kBoardOrigin, DrawBoard(layout, pattern));
+    painter.drawImage(kBoardOrigin, DrawBoard(layout, pattern, languageBase));
     for (int i = 1; i < kFieldCount; i += 3) {
         if (BoardFieldAt(i).chain == 0) {
             continue;
@@ -41,7 +42,7 @@ QImage GameMockup(const BoardLayout& layout, int pattern) {
 // The board with the rectangles the game computes drawn over it, one pixel wide on their
 // outermost pixels.
 QImage GeometryOverlay(const BoardLayout& layout, int pattern) {
-    QImage board = DrawBoard(layout, pattern);
+    QImage board = DrawBoard(layout, pattern, kGerman);
     QPainter painter(&board);
     painter.setBrush(Qt::NoBrush);
     const auto outline = [&painter](const QRect& r, const QColor& colour) {
@@ -104,6 +105,12 @@ bool WritePreviews(const QDir& folder) {
                  .save(folder.filePath(QStringLiteral("small-%1.png").arg(pattern))) &&
              ok;
     }
+    ok = GameMockup(kLargeBoard, 1, kEnglish)
+             .save(folder.filePath(QStringLiteral("large-en.png"))) &&
+         ok;
+    ok = GameMockup(kSmallBoard, 1, kEnglish)
+             .save(folder.filePath(QStringLiteral("small-en.png"))) &&
+         ok;
     ok = GeometryOverlay(kLargeBoard, 5)
              .save(folder.filePath(QStringLiteral("overlay-large.png"))) &&
          ok;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
-// Developer views of the pictures: the large board in a mock-up of the game window with some
-// owned fields, the same with the field and strip rectangles outlined, and a contact sheet.
+// Developer views of the pictures: the boards in a mock-up of the game window with some owned
+// fields (German, and one pattern in English), the same with the field and strip rectangles
+// outlined, and a contact sheet.
 bool WritePreviews(const QDir& folder);

@@ -53,9 +53,8 @@ void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji, int p
     painter.restore();
 }
 
-void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, QFont font,
-                    double minPixelSize, const QColor& colour) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
+std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont font,
+                             double minPixelSize) {
     const auto fits = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         const bool narrow = std::ranges::all_of(lines, [&](const QString& line) {
@@ -63,23 +62,36 @@ void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, Q
         });
         return narrow && (metrics.height() - 1) * lines.size() <= box.height() + 1;
     };
-    // Tighter letters read better than a smaller size, so those are tried first.
-    const auto fitAtSize = [&](QFont& candidate) {
+    for (;;) {
+        // Tighter letters read better than a smaller size, so those are tried first.
         for (const double spacing : {0.0, -0.3, -0.6}) {
-            candidate.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-            if (fits(candidate)) {
-                return true;
+            font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+            if (fits(font)) {
+                return font;
             }
         }
-        return false;
-    };
-    while (!fitAtSize(font) && font.pixelSize() > minPixelSize) {
+        if (font.pixelSize() <= minPixelSize) {
+            return std::nullopt;
+        }
         font.setPixelSize(font.pixelSize() - 1);
     }
+}
+
+QFont SmallestFont(QFont font, double minPixelSize) {
+    font.setPixelSize(static_cast<int>(std::min<double>(font.pixelSize(), minPixelSize)));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    return font;
+}
+
+void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                    double minPixelSize, const QColor& colour) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QFont fitted =
+        FitFont(lines, box.size(), font, minPixelSize).value_or(SmallestFont(font, minPixelSize));
     painter.save();
-    painter.setFont(font);
+    painter.setFont(fitted);
     painter.setPen(colour);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(fitted);
     const double lineHeight = metrics.height() - 1;
     double y = box.center().y() - lineHeight * lines.size() / 2;
     for (const QString& line : lines) {

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class QPainter;
 
@@ -23,8 +25,14 @@ QFont EmojiFont(int pixelSize);
 
 // Centres an emoji in the box at the given glyph size.
 void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji, int pixelSize);
+// The font from the given size down to minPixelSize, with tighter letters tried before a smaller
+// size, at which every line fits the box; none when even the smallest does not.
+std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont font,
+                             double minPixelSize);
+// The font at minPixelSize with the tightest letters FitFont tries.
+QFont SmallestFont(QFont font, double minPixelSize);
 // Centred lines ('\n') at the largest size from the font's down to minPixelSize that fits the box.
-void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, QFont font,
+void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                     double minPixelSize, const QColor& colour);
 // Text with a soft outline, for titles drawn over busy backgrounds.
 void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
