@@ -1,5 +1,6 @@
 // The pictures the game reads by name: present in the data folder, 24-bit bitmaps of the size
-// the board and the dialogs expect, and drawn to fit the board's geometry.
+// the board and the dialogs expect, and drawn to fit the board's geometry. The board pictures
+// carry the field names, so the English game has a set of its own under en/.
 
 #include "bmp_file.h"
 
@@ -27,9 +28,11 @@ constexpr int kLargeBoardSize = 651;
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> pictures;
-    for (int n = 1; n <= 10; ++n) {
-        const int size = n % 2 ? kSmallBoardSize : kLargeBoardSize;
-        pictures.push_back({"Brett" + std::to_string(n) + ".bmp", size, size});
+    for (const std::string folder : {"", "en/"}) {
+        for (int n = 1; n <= 10; ++n) {
+            const int size = n % 2 ? kSmallBoardSize : kLargeBoardSize;
+            pictures.push_back({folder + "Brett" + std::to_string(n) + ".bmp", size, size});
+        }
     }
     for (int n = 1; n <= 20; ++n) {
         pictures.push_back({(n < 10 ? "Feld0" : "Feld") + std::to_string(n) + ".bmp", 160, 120});
@@ -64,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Data, PictureFile, ::testing::ValuesIn(AllPictures()),
                          [](const auto& row) {
                              std::string name = row.param.name;
                              std::replace(name.begin(), name.end(), '.', '_');
+                             std::replace(name.begin(), name.end(), '/', '_');
                              return name;
                          });
 
@@ -142,10 +146,30 @@ int Deviations(const BmpFile& bmp, const Rect& r, const Rgb& colour) {
     return count;
 }
 
-class BoardPicture : public ::testing::TestWithParam<int> {
+// One board picture: its number and the folder of its language.
+struct Board {
+    int number;
+    std::string folder;
+};
+
+std::string BoardName(const Board& b) {
+    return b.folder + "Brett" + std::to_string(b.number) + ".bmp";
+}
+
+std::vector<Board> AllBoards() {
+    std::vector<Board> boards;
+    for (const std::string folder : {"", "en/"}) {
+        for (int n = 1; n <= 10; ++n) {
+            boards.push_back({n, folder});
+        }
+    }
+    return boards;
+}
+
+class BoardPicture : public ::testing::TestWithParam<Board> {
 protected:
-    const Layout& layout() const { return GetParam() % 2 ? kSmall : kLarge; }
-    BmpFile board() const { return Load("Brett" + std::to_string(GetParam()) + ".bmp"); }
+    const Layout& layout() const { return GetParam().number % 2 ? kSmall : kLarge; }
+    BmpFile board() const { return Load(BoardName(GetParam())); }
 };
 
 // The view fills these rectangles with the owner's and the level's colour; an unowned field
@@ -182,30 +206,77 @@ TEST_P(BoardPicture, EveryFieldIsDrawnOnItsSquare) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, BoardPicture, ::testing::Range(1, 11),
-                         [](const auto& row) { return "Brett" + std::to_string(row.param); });
+INSTANTIATE_TEST_SUITE_P(Data, BoardPicture, ::testing::ValuesIn(AllBoards()), [](const auto& row) {
+    return (row.param.folder.empty() ? "Brett" : "EnglishBrett") + std::to_string(row.param.number);
+});
 
-// The five patterns of one layout must each look their own: compare a band of the board's
-// middle next to the owner strips, where only the pattern shows.
-TEST(BoardPatterns, DifferInEachLayout) {
-    for (const int layoutParity : {1, 2}) {
-        const Layout& l = layoutParity == 1 ? kSmall : kLarge;
-        const int from = l.C(0) + l.field + l.owner + 4;
-        std::vector<BmpFile> boards;
-        for (int pattern = 1; pattern <= 5; ++pattern) {
-            boards.push_back(
-                Load("Brett" + std::to_string(2 * pattern - 2 + layoutParity) + ".bmp"));
-            ASSERT_FALSE(boards.back().pixels.empty());
-        }
-        for (std::size_t a = 0; a < boards.size(); ++a) {
-            for (std::size_t b = a + 1; b < boards.size(); ++b) {
-                int differing = 0, total = 0;
-                for (int y = from; y < from + 5; ++y) {
-                    for (int x = from; x < l.C(10) - l.owner - 3; ++x, ++total) {
-                        differing += Distance(boards[a].At(x, y), boards[b].At(x, y)) > 24;
-                    }
+void ExpectPatternsDiffer(const std::vector<BmpFile>& boards, const Layout& l, int from,
+                          const std::string& folder) {
+    for (std::size_t a = 0; a < boards.size(); ++a) {
+        for (std::size_t b = a + 1; b < boards.size(); ++b) {
+            int differing = 0, total = 0;
+            for (int y = from; y < from + 5; ++y) {
+                for (int x = from; x < l.C(10) - l.owner - 3; ++x, ++total) {
+                    differing += Distance(boards[a].At(x, y), boards[b].At(x, y)) > 24;
                 }
-                EXPECT_GT(differing, total * 3 / 4) << "patterns " << a + 1 << " and " << b + 1;
+            }
+            EXPECT_GT(differing, total * 3 / 4)
+                << folder << "patterns " << a + 1 << " and " << b + 1;
+        }
+    }
+}
+
+// The five patterns of one layout must each look their own, in both languages: compare a band
+// of the board's middle next to the owner strips, where only the pattern shows.
+TEST(BoardPatterns, DifferInEachLayout) {
+    for (const std::string folder : {"", "en/"}) {
+        for (const int layoutParity : {1, 2}) {
+            const Layout& l = layoutParity == 1 ? kSmall : kLarge;
+            const int from = l.C(0) + l.field + l.owner + 4;
+            std::vector<BmpFile> boards;
+            for (int pattern = 1; pattern <= 5; ++pattern) {
+                boards.push_back(Load(BoardName({2 * pattern - 2 + layoutParity, folder})));
+                ASSERT_FALSE(boards.back().pixels.empty());
+            }
+            ExpectPatternsDiffer(boards, l, from, folder);
+        }
+    }
+}
+
+// Pixels of the rows [top, bottom) of a field square, inside its outline, that differ between
+// two pictures.
+int FieldDifferences(const BmpFile& a, const BmpFile& b, const Layout& l, int field, int top,
+                     int bottom) {
+    const auto [x0, y0] = FieldCorner(l, field);
+    int count = 0;
+    for (int y = y0 + top; y < y0 + bottom; ++y) {
+        for (int x = x0 + 1; x < x0 + l.field; ++x) {
+            count += a.At(x, y) != b.At(x, y);
+        }
+    }
+    return count;
+}
+
+// The English boards are the German ones with other words: on every field the colour band and
+// the icon are the same pixels, while the name below them differs. START is the same word in
+// both languages.
+TEST(EnglishBoards, ShowOtherNamesUnderTheSameIcons) {
+    for (int n = 1; n <= 10; ++n) {
+        const bool small = n % 2;
+        const Layout& l = small ? kSmall : kLarge;
+        // Where the icons end and the labels begin on the highest card, in the layout.
+        const int iconsEnd = small ? 21 : 29, labelsFrom = small ? 26 : 36;
+        const BmpFile german = Load(BoardName({n, ""}));
+        const BmpFile english = Load(BoardName({n, "en/"}));
+        ASSERT_EQ(german.pixels.size(), english.pixels.size());
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_EQ(FieldDifferences(german, english, l, i, 1, iconsEnd), 0)
+                << "Brett" << n << " field " << i;
+            const int label = FieldDifferences(german, english, l, i, labelsFrom, l.field);
+            if (i == 0) {
+                EXPECT_EQ(label, 0) << "Brett" << n;
+            } else {
+                EXPECT_GT(label, 10) << "Brett" << n << " field " << i;
             }
         }
     }
