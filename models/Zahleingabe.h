@@ -15,10 +15,10 @@ struct CZahleingabe {
 };
 
 // The complaint is in the language of languageBase.
-CZahleingabe ReadNumberEntry(std::string_view text, int min, int max, int languageBase = kGerman);
+CZahleingabe ReadNumberEntry(std::string_view text, int min, int max, int languageBase);
 
 // "Geben Sie bitte eine ganze Zahl zwischen 1 und 2147483647 ein."
-std::string NumberRangeMessage(int min, int max, int languageBase = kGerman);
+std::string NumberRangeMessage(int min, int max, int languageBase);
 // "Geben Sie bitte eine ganze Zahl ein."
 std::string NumberMessage(int languageBase = kGerman);
 // "Geben Sie bitte nicht mehr als 255 Zeichen ein."

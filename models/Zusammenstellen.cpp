@@ -93,7 +93,7 @@ CPreise::CEintraege CPreise::Entries() const {
 
 CPreise::CPruefung CPreise::Check(const CEintraege& entries) const {
     for (int i = 0; i < kEntries; ++i) {
-        const CZahleingabe number = ReadNumberEntry(entries[i], 1, INT32_MAX);
+        const CZahleingabe number = ReadNumberEntry(entries[i], 1, INT32_MAX, m_doc.languageBase);
         if (!number.value)
             return {i, number.message};
     }
@@ -107,7 +107,7 @@ std::array<std::optional<int>, kLevelCount> CPreise::Fees(const CEintraege& entr
     CFeld shop = m_doc.fields[m_field];
     for (int k = 0; k < kLevelCount; ++k) {
         const std::optional<int> yield =
-            ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX).value;
+            ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX, m_doc.languageBase).value;
         if (!yield)
             break;
         shop.yields[k] = *yield;
@@ -121,8 +121,9 @@ bool CPreise::Apply(const CEintraege& entries) {
         return false;
     CFeld& shop = m_doc.fields[m_field];
     for (int k = 0; k < kLevelCount; ++k) {
-        shop.prices[k] = *ReadNumberEntry(entries[k], 1, INT32_MAX).value;
-        shop.yields[k] = *ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX).value;
+        shop.prices[k] = *ReadNumberEntry(entries[k], 1, INT32_MAX, m_doc.languageBase).value;
+        shop.yields[k] =
+            *ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX, m_doc.languageBase).value;
     }
     SettleCredit(m_doc, shop.owner);
     return true;

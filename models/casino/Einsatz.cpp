@@ -32,7 +32,7 @@ CEinsatz::CEinsatz(CKontorixDoc& doc) : m_doc(doc), m_help(doc, kHelpContext) {}
 
 CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     CEinsatzPruefung result;
-    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake);
+    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake, m_doc.languageBase);
     if (!number.value) {
         result.fault =
             number.outOfRange ? EEinsatzFehler::OutOfRange : EEinsatzFehler::NotAnInteger;
@@ -53,7 +53,7 @@ CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
 }
 
 std::string CEinsatz::MostPerRoundText(std::string_view entered) const {
-    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake);
+    const CZahleingabe number = ReadNumberEntry(entered, kMinStake, kMaxStake, m_doc.languageBase);
     if (!number.value)
         return {};
     return m_doc.FormatMoney(static_cast<long long>(kasino::kMostStakes) * *number.value);

@@ -2,6 +2,7 @@
 
 #include "Skript.h"
 #include "core/Pruefung.h"
+#include "models/Zahleingabe.h"
 
 #include <climits>
 
@@ -148,6 +149,14 @@ TEST_F(ZusammenstellenTest, KeepingTheOwnerKeepsTheCredit) {
     CZusammenstellen dialog(doc, 1);
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Player(3).creditLimit, 2000);
+}
+
+TEST_F(ZusammenstellenTest, PriceComplaintsSpeakTheLanguageInForce) {
+    doc.languageBase = kEnglish;
+    const CPreise prices(doc, 1);
+    CPreise::CEintraege entries = prices.Entries();
+    entries[2] = "0";
+    EXPECT_EQ(prices.Check(entries).message, NumberRangeMessage(1, INT32_MAX, kEnglish));
 }
 
 TEST_F(ZusammenstellenTest, PriceEntriesShowThePresentValues) {

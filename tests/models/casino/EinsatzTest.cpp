@@ -1,6 +1,7 @@
 #include "models/casino/Einsatz.h"
 
 #include "files/Konfiguration.h"
+#include "models/Zahleingabe.h"
 #include "models/casino/Karten.h"
 #include "models/casino/Wuerfel.h"
 
@@ -110,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CGeld{false, -5000, 0, "100", true},
                       // Cash and credit near the top must not wrap around into a debt.
                       CGeld{true, INT_MAX, INT_MAX, "99999", true}));
+
+TEST_F(EinsatzTest, NumberComplaintsSpeakTheLanguageInForce) {
+    const CEinsatz german(doc);
+    const std::string outOfRange = german.Check("99").message;
+    const std::string notANumber = german.Check("x").message;
+    doc.languageBase = kEnglish;
+    const CEinsatz english(doc);
+    EXPECT_NE(english.Check("99").message, outOfRange);
+    EXPECT_NE(english.Check("x").message, notANumber);
+    EXPECT_EQ(english.Check("99").message,
+              NumberRangeMessage(CEinsatz::kMinStake, CEinsatz::kMaxStake, kEnglish));
+}
 
 TEST_F(EinsatzTest, OnlyTheCurrentPlayersMoneyCounts) {
     doc.players[0].cash = 100000;
