@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -40,8 +41,12 @@ std::filesystem::path Path(const QString& s) {
 CKontorixApp::CKontorixApp() {
     QCoreApplication::setApplicationName(QStringLiteral("kontorix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KONTORIX_VERSION));
+    // The desktop matches the window to its menu entry and icon by these.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kontorix.Kontorix"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kontorix")));
     ReadOptions();
-    FindFolders();
+    if (!m_earlyExit)
+        FindFolders();
 }
 
 void CKontorixApp::ReadOptions() {
@@ -98,15 +103,24 @@ void CKontorixApp::FindFolders() {
         m_start.dataDirs.push_back(Path(data));
     const QDir program(QCoreApplication::applicationDirPath());
     m_start.dataDirs.push_back(Path(program.absoluteFilePath(QStringLiteral("../share/kontorix"))));
-    m_start.dataDirs.push_back(KONTORIX_BUILD_DATA_DIR);
+    // Only a program that runs from the build tree (the data folder's parent) reads the build
+    // tree's data: an installed program must not quietly fill gaps in its own data from there.
+    const QString buildTree = QDir(QStringLiteral(KONTORIX_BUILD_DATA_DIR "/..")).canonicalPath();
+    const QString programDir = program.canonicalPath();
+    if (!buildTree.isEmpty() &&
+        (programDir == buildTree || programDir.startsWith(buildTree + QLatin1Char('/'))))
+        m_start.dataDirs.push_back(KONTORIX_BUILD_DATA_DIR);
     std::error_code ec;
     const bool anyData =
         std::any_of(m_start.dataDirs.begin(), m_start.dataDirs.end(),
                     [&](const auto& dir) { return std::filesystem::exists(dir / "Post.txt", ec); });
-    if (!anyData)
+    if (!anyData) {
         std::cerr << "kontorix: no data folder found (pictures, sounds, questions); looked in the "
-                     "current folder, "
-                  << m_start.dataDirs.front().string() << " and the build tree\n";
+                     "current folder";
+        for (const auto& dir : m_start.dataDirs)
+            std::cerr << ", " << dir.string();
+        std::cerr << '\n';
+    }
 }
 
 void CKontorixApp::LoadQtTranslations(int languageBase) {
