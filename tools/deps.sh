@@ -12,6 +12,8 @@ packages=(
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-dev
     xvfb xauth xdotool time
+    # The installation test checks the menu entry and the software centre's page with these.
+    desktop-file-utils appstream
 )
 
 missing=()
