@@ -5,23 +5,34 @@
 #include "core/Zufall.h"
 #include "files/Textdatei.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
-#include <set>
+#include <map>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
 
-class MitgelieferteFragen : public ::testing::TestWithParam<std::string> {};
+// A shipped question file and the fewest statements it may hold.
+struct CFragendatei {
+    std::string name;
+    int minimum;
+};
+
+void PrintTo(const CFragendatei& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class MitgelieferteFragen : public ::testing::TestWithParam<CFragendatei> {};
 
 TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
-    const auto lines = ReadTextLines(ShippedFile(GetParam()));
+    const auto lines = ReadTextLines(ShippedFile(GetParam().name));
     ASSERT_TRUE(lines.has_value());
     EXPECT_EQ(lines->size() % 3, 0u) << "lines after the last complete question";
-    const int count = CountQuestions(ShippedFile(GetParam()));
-    EXPECT_GE(count, 300);
+    const int count = CountQuestions(ShippedFile(GetParam().name));
+    EXPECT_GE(count, GetParam().minimum);
 
     int truths = 0;
-    std::set<std::string> statements;
     for (int q = 0; q < count; ++q) {
         const std::string& statement = (*lines)[3 * q];
         const std::string& truth = (*lines)[3 * q + 1];
@@ -31,7 +42,6 @@ TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
         EXPECT_LE(CharacterCount(statement), 254u) << "line " << line;
         EXPECT_TRUE(truth == "0" || truth == "1") << "line " << line + 1 << ": " << truth;
         EXPECT_FALSE(IsBlank(fact)) << "line " << line + 2;
-        EXPECT_TRUE(statements.insert(statement).second) << "twice: " << statement;
         truths += truth == "1";
     }
     EXPECT_GT(truths, count * 35 / 100);
@@ -39,7 +49,68 @@ TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Daten, MitgelieferteFragen,
-                         ::testing::Values("Fragen.kxf", "Questions.kxf"));
+                         ::testing::Values(CFragendatei{"Fragen.kxf", 300},
+                                           CFragendatei{"Fragen-schwer.kxf", 200},
+                                           CFragendatei{"Questions.kxf", 300},
+                                           CFragendatei{"Questions-hard.kxf", 200}),
+                         [](const auto& row) {
+                             std::string name = row.param.name;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+// The statement as a player reads it: case, spaces and punctuation make no other statement.
+std::string Normalized(std::string statement) {
+    for (const std::string mark : {"„", "“", "”", "‚", "‘", "’", "«", "»", "–", "—", "…"}) {
+        for (size_t at = statement.find(mark); at != std::string::npos; at = statement.find(mark))
+            statement.replace(at, mark.size(), " ");
+    }
+    std::string text;
+    for (const char c : statement) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isalnum(byte)) {
+            text += static_cast<char>(std::tolower(byte));
+        } else if (!text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// The question files one player may be given in a language: the mixed default file and the hard
+// one. A statement that stands in two of them, or twice in one, comes up twice for a player who
+// changes the file.
+class MitgelieferteFragensaetze : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(MitgelieferteFragensaetze, HoldNoStatementTwice) {
+    std::map<std::string, std::string> seen; // normalized statement -> file and line
+    for (const std::string& file : GetParam()) {
+        const auto lines = ReadTextLines(ShippedFile(file));
+        ASSERT_TRUE(lines.has_value()) << file;
+        for (size_t line = 0; line + 2 < lines->size(); line += 3) {
+            const std::string place = file + ":" + std::to_string(line + 1);
+            const auto [at, added] = seen.emplace(Normalized((*lines)[line]), place);
+            EXPECT_TRUE(added) << place << " repeats " << at->second << ": " << (*lines)[line];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Daten, MitgelieferteFragensaetze,
+    ::testing::Values(std::vector<std::string>{"Fragen.kxf", "Fragen-schwer.kxf"},
+                      std::vector<std::string>{"Questions.kxf", "Questions-hard.kxf"}),
+    [](const auto& row) { return row.index == 0 ? "German" : "English"; });
+
+TEST(FragensatzChecks, NormalizingIgnoresCaseSpacesAndPunctuation) {
+    EXPECT_EQ(Normalized("Der Rhein fließt  in die Nordsee."),
+              Normalized("der Rhein fließt in die Nordsee"));
+    EXPECT_EQ(Normalized("„Faust“ schrieb Goethe!"), Normalized("Faust schrieb Goethe"));
+    EXPECT_NE(Normalized("Die Zahl 97 ist eine Primzahl."),
+              Normalized("Die Zahl 91 ist eine Primzahl."));
+    EXPECT_NE(Normalized("Äpfel sind Obst."), Normalized("Apfel sind Obst."));
+}
 
 class FragedateiTest : public ::testing::Test {
 protected:
