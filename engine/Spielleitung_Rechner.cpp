@@ -631,7 +631,8 @@ CTipp CSpielleitung::Hint() {
     std::vector<CGrund> what{{kOffsetHintJustRoll}};
 
     for (const CPlan& plan : ExpansionPlans(m_doc, std::nullopt)) {
-        if (StagesIn(m_doc, plan) == 0)
+        // A person builds through the deed, which offers it only on the chain he stands on.
+        if (StagesIn(m_doc, plan) == 0 || !m_doc.SameChainAsPosition(self, plan.front().first))
             continue;
         options.push_back([plan](CSpielleitung& e) { e.BuildStages(plan); });
         what.push_back({kOffsetReasonBuilds,

@@ -333,4 +333,28 @@ TEST_F(StaerkeTest, RefusalNamesWhatTheShopIsWorthAndWhatIsOffered) {
                                                   " wert, Ihr Angebot " + Money(1000) + ".");
 }
 
+// Building is advised only where the deed offers it: on the chain the person stands on. The
+// look-ahead weighs building and rolling about even here, so several seeds are asked.
+TEST_F(StaerkeTest, HintAdvisesBuildingOnlyOnTheChainThePersonStandsOn) {
+    MidGame();
+    Player(0).computer = false;
+    Funds(0, 200000);
+    doc.current = 0;
+    doc.depositsOn = doc.insuranceOn = false; // building or just rolling
+    const std::string builds = doc.LoadText(kOffsetReasonBuilds).substr(0, 8);
+    const int ownChainShop = 1;
+    ASSERT_TRUE(doc.OwnsWholeChain(Field(ownChainShop).chain, 0));
+    const auto advisesBuilding = [&](int position) {
+        Stand(0, position);
+        int times = 0;
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            engine.SetThinkingSeed(seed);
+            times += engine.Hint().text.find(builds) != std::string::npos;
+        }
+        return times;
+    };
+    EXPECT_EQ(advisesBuilding(0), 0); // the start field
+    EXPECT_GT(advisesBuilding(ownChainShop), 0);
+}
+
 } // namespace
