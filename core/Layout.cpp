@@ -39,3 +39,24 @@ constexpr CLayout kSmall = {
 const CLayout& Layout(bool largeLayout) {
     return largeLayout ? kLarge : kSmall;
 }
+
+const char* BoardPictureFor(int pattern, bool largeLayout) {
+    static constexpr std::array<std::array<const char*, 2>, kBoardPatternCount> kFiles = {{
+        {"Brett1.bmp", "Brett2.bmp"},
+        {"Brett3.bmp", "Brett4.bmp"},
+        {"Brett5.bmp", "Brett6.bmp"},
+        {"Brett7.bmp", "Brett8.bmp"},
+        {"Brett9.bmp", "Brett10.bmp"},
+    }};
+    if (pattern < 1 || pattern > kBoardPatternCount)
+        return nullptr;
+    return kFiles[pattern - 1][largeLayout ? 1 : 0];
+}
+
+bool IsShippedBoardPicture(std::string_view name) {
+    for (int pattern = 1; pattern <= kBoardPatternCount; ++pattern)
+        for (const bool large : {false, true})
+            if (name == BoardPictureFor(pattern, large))
+                return true;
+    return false;
+}

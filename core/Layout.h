@@ -3,6 +3,7 @@
 #include "core/Katalog.h"
 
 #include <array>
+#include <string_view>
 
 // Where the board, the panel and the pieces sit in the large and the small layout.
 struct CLayout {
@@ -28,3 +29,11 @@ inline constexpr CPunkt kBoardOrigin = {5, 5};
 inline constexpr int kPieceInset = 5;
 
 const CLayout& Layout(bool largeLayout);
+
+inline constexpr int kBoardPatternCount = 5;
+// The board picture of a board pattern (1..kBoardPatternCount) in the layout; null for any
+// other pattern.
+const char* BoardPictureFor(int pattern, bool largeLayout);
+// Whether the name is one of the board pictures the game comes with. They carry the field
+// names, so each language has its own.
+bool IsShippedBoardPicture(std::string_view name);

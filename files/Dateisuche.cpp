@@ -1,5 +1,8 @@
 #include "files/Dateisuche.h"
 
+#include "core/Layout.h"
+#include "core/Texte.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -10,6 +13,14 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+// The current folder, then the data folders.
+std::vector<std::filesystem::path>
+SearchFolders(const std::vector<std::filesystem::path>& dataDirs) {
+    std::vector<std::filesystem::path> dirs{"."};
+    dirs.insert(dirs.end(), dataDirs.begin(), dataDirs.end());
+    return dirs;
 }
 
 } // namespace
@@ -25,8 +36,7 @@ std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDir
         return FindFile(dataDirs, name.substr(backslash + 1));
     if (name.empty() || path.has_parent_path())
         return path;
-    std::vector<std::filesystem::path> dirs{"."};
-    dirs.insert(dirs.end(), dataDirs.begin(), dataDirs.end());
+    const auto dirs = SearchFolders(dataDirs);
     for (const auto& dir : dirs)
         if (std::filesystem::exists(dir / path, ec))
             return dir == "." ? path : dir / path;
@@ -36,6 +46,21 @@ std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDir
             if (EqualsIgnoringCase(entry.path().filename().string(), name))
                 return entry.path();
     return path;
+}
+
+std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& dataDirs,
+                                  const std::string& name, int languageBase) {
+    if (languageBase == kEnglish && IsShippedBoardPicture(name)) {
+        std::error_code ec;
+        for (const auto& dir : SearchFolders(dataDirs)) {
+            const auto english = dir / kEnglishPictureFolder / name;
+            if (std::filesystem::exists(english, ec))
+                return dir == "." ? english.lexically_relative(dir) : english;
+            if (std::filesystem::exists(dir / name, ec))
+                break;
+        }
+    }
+    return FindFile(dataDirs, name);
 }
 
 CDateisuche::CDateisuche(std::chrono::steady_clock::duration recheck, CUhr clock)

@@ -12,6 +12,16 @@
 std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDirs,
                                const std::string& name);
 
+// The folder inside a data folder that holds the English versions of the pictures with words.
+inline constexpr const char* kEnglishPictureFolder = "en";
+
+// A picture in the game's language. In English a shipped board picture is looked for in the
+// English picture folder of each search folder just before the name itself there, so a
+// picture of the player's own in the current folder still comes first; a German game and
+// every other name search as FindFile does.
+std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& dataDirs,
+                                  const std::string& name, int languageBase);
+
 // FindFile that remembers where each name was found: a question or mail file is needed on many
 // turns, and looking for a name in another case lists whole folders. A remembered file that is
 // gone is looked for again at once; every name is looked for again once `recheck` has passed,

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -136,5 +137,61 @@ TEST_F(DateisucheCacheTest, OtherDataFoldersAreSearchedAtOnce) {
     EXPECT_EQ(Find("Post.txt"), root / "data" / "Post.txt");
     EXPECT_EQ(finder.Find({root / "other"}, "Post.txt"), root / "other" / "Post.txt");
 }
+
+// Which picture a game in one language reads for a name. Paths as in CEntfernt.
+struct CBildsuche {
+    int languageBase;
+    const char* name;
+    std::vector<const char*> present;
+    const char* found;
+};
+
+class BildsucheTest : public DateisucheTest, public ::testing::WithParamInterface<CBildsuche> {};
+
+TEST_P(BildsucheTest, FindsThePictureOfTheLanguage) {
+    const CBildsuche& row = GetParam();
+    for (const char* file : row.present) {
+        fs::create_directories((root / file).parent_path());
+        Touch(root / file);
+    }
+    CKontorixDoc doc(CDokumentStart{{}, {root / "data"}, kGerman, true, 1});
+    const fs::path expected =
+        std::string_view(row.found).starts_with("data/") ? root / row.found : fs::path(row.found);
+    EXPECT_EQ(FindPicture(doc.dataDirs, row.name, row.languageBase), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BildsucheTest,
+    ::testing::Values(
+        // The shipped boards of each language.
+        CBildsuche{
+            kGerman, "Brett2.bmp", {"data/Brett2.bmp", "data/en/Brett2.bmp"}, "data/Brett2.bmp"},
+        CBildsuche{kEnglish,
+                   "Brett2.bmp",
+                   {"data/Brett2.bmp", "data/en/Brett2.bmp"},
+                   "data/en/Brett2.bmp"},
+        CBildsuche{kEnglish,
+                   "Brett9.bmp",
+                   {"data/Brett9.bmp", "data/en/Brett9.bmp"},
+                   "data/en/Brett9.bmp"},
+        // Without an English board the German one is better than none.
+        CBildsuche{kEnglish, "Brett2.bmp", {"data/Brett2.bmp"}, "data/Brett2.bmp"},
+        // A board of the player's own in the current folder comes first in English too.
+        CBildsuche{kEnglish, "Brett2.bmp", {"here/Brett2.bmp", "data/en/Brett2.bmp"}, "Brett2.bmp"},
+        CBildsuche{
+            kEnglish, "Brett2.bmp", {"here/en/Brett2.bmp", "data/en/Brett2.bmp"}, "en/Brett2.bmp"},
+        // Only the shipped boards have English versions: other names are never redirected.
+        CBildsuche{kEnglish,
+                   "Mein Brett.bmp",
+                   {"data/Mein Brett.bmp", "data/en/Mein Brett.bmp"},
+                   "data/Mein Brett.bmp"},
+        CBildsuche{
+            kEnglish, "Feld01.bmp", {"data/Feld01.bmp", "data/en/Feld01.bmp"}, "data/Feld01.bmp"},
+        CBildsuche{kEnglish,
+                   "Brett11.bmp",
+                   {"data/Brett11.bmp", "data/en/Brett11.bmp"},
+                   "data/Brett11.bmp"},
+        CBildsuche{
+            kEnglish, "/elsewhere/Brett2.bmp", {"data/en/Brett2.bmp"}, "/elsewhere/Brett2.bmp"}));
 
 } // namespace

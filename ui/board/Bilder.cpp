@@ -27,7 +27,7 @@ QIcon ToolbarIcon(int commandId) {
 QImage LoadPicture(const CKontorixDoc& doc, const std::string& file) {
     if (file.empty())
         return {};
-    const auto path = FindFile(doc.dataDirs, file);
+    const auto path = FindPicture(doc.dataDirs, file, doc.languageBase);
     QImage picture(QString::fromStdString(path.string()));
     static QSet<QString> reported;
     if (picture.isNull() && !reported.contains(QString::fromStdString(file))) {

@@ -14,8 +14,9 @@ const QPixmap& ResourceBitmap(int number);
 // A tool-bar icon by command number, with its sharper double-size version.
 QIcon ToolbarIcon(int commandId);
 
-// A picture file of the game (board, field, player pictures) looked up like every data file.
-// A null image when it cannot be read; the first failure for a name is reported on stderr.
+// A picture file of the game (board, field, player pictures) looked up like every data file, in
+// the game's language where the picture carries words. A null image when it cannot be read; the
+// first failure for a name is reported on stderr.
 QImage LoadPicture(const CKontorixDoc& doc, const std::string& file);
 
 // A dialog's picture: a picture file drawn stretched into the widget's rectangle; nothing at

@@ -30,18 +30,6 @@ constexpr int kPanelColumnWidth = 95;
 const std::array<QColor, kPlayerCount> kPlayerColours = {QColor(0, 255, 255), QColor(255, 0, 0),
                                                          QColor(0, 255, 0), QColor(255, 255, 0)};
 
-// Board pictures by pattern 1..5: small layout, large layout.
-const char* BoardPictureFor(int pattern, bool large) {
-    static const char* files[5][2] = {{"Brett1.bmp", "Brett2.bmp"},
-                                      {"Brett3.bmp", "Brett4.bmp"},
-                                      {"Brett5.bmp", "Brett6.bmp"},
-                                      {"Brett7.bmp", "Brett8.bmp"},
-                                      {"Brett9.bmp", "Brett10.bmp"}};
-    if (pattern < 1 || pattern > 5)
-        return nullptr;
-    return files[pattern - 1][large ? 1 : 0];
-}
-
 } // namespace
 
 QRect ToQRect(const CRechteck& r) {

@@ -25,10 +25,11 @@ public:
     QSize sizeHint() const override { return LogicalSize(); }
     bool LargeLayout() const { return m_large; }
 
-    // Reads the board picture of the document's board pattern; a missing file leaves the board
-    // without picture. Also takes the board colour anew.
+    // Reads the board picture of the document's board pattern in the game's language; a missing
+    // file leaves the board without picture. Also takes the board colour anew.
     void LoadBoardPicture();
     const QString& BoardPictureFile() const { return m_boardFile; }
+    const QPixmap& BoardPicture() const { return m_board; }
 
     // Redraw requests: only the changed rectangle is painted again.
     void InvalidateOwnerStrip(int field);

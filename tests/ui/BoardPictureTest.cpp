@@ -1,0 +1,108 @@
+#include "DialogCheck.h"
+#include "TestWindow.h"
+#include "core/Texte.h"
+#include "ui/app/SpracheDlg.h"
+#include "ui/board/KontorixView.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::filesystem::path kData = KONTORIX_DATA_DIR;
+
+QImage Picture(const std::filesystem::path& path) {
+    return QImage(QString::fromStdString(path.string())).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Shown(const CKontorixView& view) {
+    return view.BoardPicture().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The board pattern in one layout and language, and the picture of the data folder it shows.
+struct CBrettBild {
+    int languageBase;
+    bool large;
+    int pattern;
+    const char* file;
+};
+
+class BoardPictureTest : public ::testing::TestWithParam<CBrettBild> {};
+
+TEST_P(BoardPictureTest, TheBoardShowsTheNamesOfTheLanguage) {
+    const CBrettBild& row = GetParam();
+    CTestWindow w(row.large);
+    w.doc.languageBase = row.languageBase;
+    w.doc.boardPattern = row.pattern;
+    w.View().LoadBoardPicture();
+    const QImage expected = Picture(kData / row.file);
+    ASSERT_FALSE(expected.isNull()) << row.file;
+    EXPECT_EQ(Shown(w.View()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, BoardPictureTest,
+                         ::testing::Values(CBrettBild{kGerman, true, 1, "Brett2.bmp"},
+                                           CBrettBild{kEnglish, true, 1, "en/Brett2.bmp"},
+                                           CBrettBild{kGerman, false, 5, "Brett9.bmp"},
+                                           CBrettBild{kEnglish, false, 3, "en/Brett5.bmp"}),
+                         [](const auto& row) {
+                             return std::string(row.param.languageBase == kGerman ? "German"
+                                                                                  : "English") +
+                                    (row.param.large ? "Large" : "Small") +
+                                    std::to_string(row.param.pattern);
+                         });
+
+// A player who puts a board of his own under the shipped name into the current folder sees it
+// in English as well: the English set does not push it aside.
+TEST(BoardPictureOwnTest, APlayersOwnBoardInTheCurrentFolderIsKept) {
+    QTemporaryDir here;
+    ASSERT_TRUE(here.isValid());
+    const std::filesystem::path own =
+        std::filesystem::path(here.path().toStdString()) / "Brett2.bmp";
+    std::filesystem::copy_file(kData / "Feld05.bmp", own);
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(here.path()));
+    {
+        CTestWindow w;
+        w.doc.languageBase = kEnglish;
+        w.View().LoadBoardPicture();
+        EXPECT_EQ(Shown(w.View()), Picture(own));
+    }
+    QDir::setCurrent(previous);
+}
+
+// The language command changes the board at once, both ways; the window's texts follow at the
+// next start.
+TEST(BoardPictureLanguageTest, TheLanguageCommandChangesTheBoard) {
+    CTestWindow w;
+    ASSERT_EQ(Shown(w.View()), Picture(kData / "Brett2.bmp"));
+    int choice = 1;
+    w.answers.onDialog = [&choice](QDialog* dialog) {
+        if (!dynamic_cast<CSpracheDlg*>(dialog))
+            return false;
+        const auto choices = dialog->findChildren<QRadioButton*>();
+        if (choices.size() != 2)
+            return false;
+        choices[choice]->setChecked(true);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    };
+    w.Frame().Run(EBefehl::Language);
+    ASSERT_EQ(w.doc.languageBase, kEnglish);
+    EXPECT_EQ(Shown(w.View()), Picture(kData / "en" / "Brett2.bmp"));
+    SaveScreenshot(w.View(), QStringLiteral("board"), w.doc);
+
+    choice = 0;
+    w.Frame().Run(EBefehl::Language);
+    ASSERT_EQ(w.doc.languageBase, kGerman);
+    EXPECT_EQ(Shown(w.View()), Picture(kData / "Brett2.bmp"));
+    SaveScreenshot(w.View(), QStringLiteral("board"), w.doc);
+}
+
+} // namespace
