@@ -49,9 +49,12 @@ fi
 
 # --- The files -------------------------------------------------------------------------------
 [[ -x $program ]] || fail "no program at bin/kontorix"
-for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml; do
+for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+    share/man/man6/kontorix.6.gz; do
     [[ -s $prefix/$file ]] || fail "missing $file"
 done
+zcat "$prefix/share/man/man6/kontorix.6.gz" 2>/dev/null | grep -q "Kontorix $version" ||
+    fail "the manual page is not a compressed page of version $version"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/kontorix.png
     if [[ ! -s $icon ]]; then
