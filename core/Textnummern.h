@@ -172,6 +172,7 @@ inline constexpr int kOffsetInsuranceCosts = 354;
 inline constexpr int kOffsetCashLabel = 326;
 inline constexpr int kOffsetOk = 430;
 inline constexpr int kOffsetInfo = 431;
+inline constexpr int kOffsetHighScoreEmpty = 432; // an empty row of the list, as shown
 
 // The casino.
 inline constexpr int kOffsetBank = 107;
@@ -340,6 +341,20 @@ inline constexpr int kOffsetStartBonusLabel = 361;
 inline constexpr int kOffsetDepositInterestLabel = 362;
 inline constexpr int kOffsetCash = 363;
 inline constexpr int kOffsetCreditLimit = 364;
+
+// The help window. %1 is the words looked for, an address or a page.
+inline constexpr int kOffsetHelpFailed = 600;
+inline constexpr int kOffsetHelpTitle = 601;
+inline constexpr int kOffsetHelpContents = 602;
+inline constexpr int kOffsetHelpBack = 603;
+inline constexpr int kOffsetHelpForward = 604;
+inline constexpr int kOffsetHelpSearchField = 605;
+inline constexpr int kOffsetHelpFound = 606;
+inline constexpr int kOffsetHelpNothingFound = 607;
+inline constexpr int kOffsetHelpOpenInBrowser = 608;
+inline constexpr int kOffsetHelpRefused = 609;
+inline constexpr int kOffsetHelpPageMissing = 610;
+inline constexpr int kOffsetHelpBrowserFailed = 611;
 
 // Why a computer player decides as it does. %1 and %2 are amounts of money (%#2 the second
 // as a plain number), %S a shop, %K a chain, %P and %Q percentages.

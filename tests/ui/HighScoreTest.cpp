@@ -85,6 +85,18 @@ TEST_F(HighScoreTest, ViewingShowsTheListUnmarked) {
                                    {"", "Otto", "05.03.1998", "10000"}}));
 }
 
+TEST_F(HighScoreTest, EmptyRowsSpeakTheLanguageInForceWhileTheFileKeepsItsMarker) {
+    WriteAList();
+    w.doc.languageBase = kEnglish;
+    w.Frame().Run(EBefehl::HighScores);
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[1][1], QStringLiteral("Otto"));
+    EXPECT_EQ(rows[2][1], QStringLiteral("not taken yet"));
+    CRangliste stored;
+    stored.LoadList(path);
+    EXPECT_EQ(stored.entries[2].name, CRangEintrag::kEmptyName);
+}
+
 // At the end of a game: Anna, Bert and Cleo are still in it, Dirk went bankrupt. Cleo's 40000
 // equal Linda's and come first.
 TEST_F(HighScoreTest, EnteringAddsThePlayersStillInTheGameMarkedAndWritesTheList) {

@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kPicture = 198;
 
+// The file marks an empty row with its German words; the list shows them in the language in force.
+QString ShownName(const CKontorixDoc& doc, const CRangEintrag& entry) {
+    return Text(entry.name == CRangEintrag::kEmptyName ? doc.LoadText(kOffsetHighScoreEmpty)
+                                                       : entry.name);
+}
+
 } // namespace
 
 CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaeche& ui,
@@ -46,9 +52,9 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     rows->setHeaderLabels({QString(), QStringLiteral("Name"), Text(doc.LoadText(kOffsetDate)),
                            Text(doc.LoadText(kOffsetWealth))});
     for (const auto& entry : m_list.entries) {
-        auto* item =
-            new QTreeWidgetItem({entry.isNew ? QStringLiteral(">>") : QString(), Text(entry.name),
-                                 Text(entry.date.ToText()), QString::number(entry.amount)});
+        auto* item = new QTreeWidgetItem({entry.isNew ? QStringLiteral(">>") : QString(),
+                                          ShownName(doc, entry), Text(entry.date.ToText()),
+                                          QString::number(entry.amount)});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         if (entry.isNew)
             for (int c = 0; c < 4; ++c) {
