@@ -1,7 +1,9 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
+#include "core/Textnummern.h"
 #include "ui/app/SpracheDlg.h"
+#include "ui/app/Text.h"
 #include "ui/board/KontorixView.h"
 
 #include <QDialogButtonBox>
@@ -77,8 +79,8 @@ TEST(BoardPictureOwnTest, APlayersOwnBoardInTheCurrentFolderIsKept) {
     QDir::setCurrent(previous);
 }
 
-// The language command changes the board at once, both ways; the window's texts follow at the
-// next start.
+// The language command changes the board and its roll button at once, both ways; the menus
+// follow at the next start.
 TEST(BoardPictureLanguageTest, TheLanguageCommandChangesTheBoard) {
     CTestWindow w;
     ASSERT_EQ(Shown(w.View()), Picture(kData / "Brett2.bmp"));
@@ -96,12 +98,14 @@ TEST(BoardPictureLanguageTest, TheLanguageCommandChangesTheBoard) {
     w.Frame().Run(EBefehl::Language);
     ASSERT_EQ(w.doc.languageBase, kEnglish);
     EXPECT_EQ(Shown(w.View()), Picture(kData / "en" / "Brett2.bmp"));
+    EXPECT_EQ(w.View().RollButton()->text(), Text(LoadText(kEnglish, kOffsetRoll)));
     SaveScreenshot(w.View(), QStringLiteral("board"), w.doc);
 
     choice = 0;
     w.Frame().Run(EBefehl::Language);
     ASSERT_EQ(w.doc.languageBase, kGerman);
     EXPECT_EQ(Shown(w.View()), Picture(kData / "Brett2.bmp"));
+    EXPECT_EQ(w.View().RollButton()->text(), Text(LoadText(kGerman, kOffsetRoll)));
     SaveScreenshot(w.View(), QStringLiteral("board"), w.doc);
 }
 

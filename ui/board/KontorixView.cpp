@@ -61,6 +61,11 @@ void CKontorixView::LoadBoardPicture() {
     update();
 }
 
+void CKontorixView::LanguageChanged() {
+    m_roll->setText(Text(m_doc.LoadText(kOffsetRoll)));
+    LoadBoardPicture();
+}
+
 QRect CKontorixView::ToWidget(const QRect& logical) const {
     const QRectF r(m_offset.x() + logical.x() * m_scale, m_offset.y() + logical.y() * m_scale,
                    logical.width() * m_scale, logical.height() * m_scale);

@@ -30,6 +30,8 @@ public:
     void LoadBoardPicture();
     const QString& BoardPictureFile() const { return m_boardFile; }
     const QPixmap& BoardPicture() const { return m_board; }
+    // The board and the roll button in the document's language, after the language changed.
+    void LanguageChanged();
 
     // Redraw requests: only the changed rectangle is painted again.
     void InvalidateOwnerStrip(int field);
