@@ -139,17 +139,18 @@ TEST_F(DateisucheCacheTest, OtherDataFoldersAreSearchedAtOnce) {
 }
 
 // Which picture a game in one language reads for a name. Paths as in CEntfernt.
-struct CBildsuche {
+struct PictureSearch {
     int languageBase;
     const char* name;
     std::vector<const char*> present;
     const char* found;
 };
 
-class BildsucheTest : public DateisucheTest, public ::testing::WithParamInterface<CBildsuche> {};
+class FindPictureTest : public DateisucheTest,
+                        public ::testing::WithParamInterface<PictureSearch> {};
 
-TEST_P(BildsucheTest, FindsThePictureOfTheLanguage) {
-    const CBildsuche& row = GetParam();
+TEST_P(FindPictureTest, FindsThePictureOfTheLanguage) {
+    const PictureSearch& row = GetParam();
     for (const char* file : row.present) {
         fs::create_directories((root / file).parent_path());
         Touch(root / file);
@@ -161,37 +162,38 @@ TEST_P(BildsucheTest, FindsThePictureOfTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, BildsucheTest,
+    Files, FindPictureTest,
     ::testing::Values(
         // The shipped boards of each language.
-        CBildsuche{
+        PictureSearch{
             kGerman, "Brett2.bmp", {"data/Brett2.bmp", "data/en/Brett2.bmp"}, "data/Brett2.bmp"},
-        CBildsuche{kEnglish,
-                   "Brett2.bmp",
-                   {"data/Brett2.bmp", "data/en/Brett2.bmp"},
-                   "data/en/Brett2.bmp"},
-        CBildsuche{kEnglish,
-                   "Brett9.bmp",
-                   {"data/Brett9.bmp", "data/en/Brett9.bmp"},
-                   "data/en/Brett9.bmp"},
+        PictureSearch{kEnglish,
+                      "Brett2.bmp",
+                      {"data/Brett2.bmp", "data/en/Brett2.bmp"},
+                      "data/en/Brett2.bmp"},
+        PictureSearch{kEnglish,
+                      "Brett9.bmp",
+                      {"data/Brett9.bmp", "data/en/Brett9.bmp"},
+                      "data/en/Brett9.bmp"},
         // Without an English board the German one is better than none.
-        CBildsuche{kEnglish, "Brett2.bmp", {"data/Brett2.bmp"}, "data/Brett2.bmp"},
+        PictureSearch{kEnglish, "Brett2.bmp", {"data/Brett2.bmp"}, "data/Brett2.bmp"},
         // A board of the player's own in the current folder comes first in English too.
-        CBildsuche{kEnglish, "Brett2.bmp", {"here/Brett2.bmp", "data/en/Brett2.bmp"}, "Brett2.bmp"},
-        CBildsuche{
+        PictureSearch{
+            kEnglish, "Brett2.bmp", {"here/Brett2.bmp", "data/en/Brett2.bmp"}, "Brett2.bmp"},
+        PictureSearch{
             kEnglish, "Brett2.bmp", {"here/en/Brett2.bmp", "data/en/Brett2.bmp"}, "en/Brett2.bmp"},
         // Only the shipped boards have English versions: other names are never redirected.
-        CBildsuche{kEnglish,
-                   "Mein Brett.bmp",
-                   {"data/Mein Brett.bmp", "data/en/Mein Brett.bmp"},
-                   "data/Mein Brett.bmp"},
-        CBildsuche{
+        PictureSearch{kEnglish,
+                      "Mein Brett.bmp",
+                      {"data/Mein Brett.bmp", "data/en/Mein Brett.bmp"},
+                      "data/Mein Brett.bmp"},
+        PictureSearch{
             kEnglish, "Feld01.bmp", {"data/Feld01.bmp", "data/en/Feld01.bmp"}, "data/Feld01.bmp"},
-        CBildsuche{kEnglish,
-                   "Brett11.bmp",
-                   {"data/Brett11.bmp", "data/en/Brett11.bmp"},
-                   "data/Brett11.bmp"},
-        CBildsuche{
+        PictureSearch{kEnglish,
+                      "Brett11.bmp",
+                      {"data/Brett11.bmp", "data/en/Brett11.bmp"},
+                      "data/Brett11.bmp"},
+        PictureSearch{
             kEnglish, "/elsewhere/Brett2.bmp", {"data/en/Brett2.bmp"}, "/elsewhere/Brett2.bmp"}));
 
 } // namespace

@@ -14,16 +14,16 @@
 namespace {
 
 // A shipped question file and the fewest statements it may hold.
-struct CFragendatei {
+struct ShippedQuestionFile {
     std::string name;
     int minimum;
 };
 
-void PrintTo(const CFragendatei& file, std::ostream* out) {
+void PrintTo(const ShippedQuestionFile& file, std::ostream* out) {
     *out << file.name;
 }
 
-class MitgelieferteFragen : public ::testing::TestWithParam<CFragendatei> {};
+class MitgelieferteFragen : public ::testing::TestWithParam<ShippedQuestionFile> {};
 
 TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
     const auto lines = ReadTextLines(ShippedFile(GetParam().name));
@@ -49,10 +49,10 @@ TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Daten, MitgelieferteFragen,
-                         ::testing::Values(CFragendatei{"Fragen.kxf", 300},
-                                           CFragendatei{"Fragen-schwer.kxf", 200},
-                                           CFragendatei{"Questions.kxf", 300},
-                                           CFragendatei{"Questions-hard.kxf", 200}),
+                         ::testing::Values(ShippedQuestionFile{"Fragen.kxf", 300},
+                                           ShippedQuestionFile{"Fragen-schwer.kxf", 200},
+                                           ShippedQuestionFile{"Questions.kxf", 300},
+                                           ShippedQuestionFile{"Questions-hard.kxf", 200}),
                          [](const auto& row) {
                              std::string name = row.param.name;
                              std::erase_if(name, [](char c) { return !std::isalnum(c); });
@@ -82,9 +82,9 @@ std::string Normalized(std::string statement) {
 // The question files one player may be given in a language: the mixed default file and the hard
 // one. A statement that stands in two of them, or twice in one, comes up twice for a player who
 // changes the file.
-class MitgelieferteFragensaetze : public ::testing::TestWithParam<std::vector<std::string>> {};
+class ShippedQuestionSets : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(MitgelieferteFragensaetze, HoldNoStatementTwice) {
+TEST_P(ShippedQuestionSets, HoldNoStatementTwice) {
     std::map<std::string, std::string> seen; // normalized statement -> file and line
     for (const std::string& file : GetParam()) {
         const auto lines = ReadTextLines(ShippedFile(file));
@@ -98,12 +98,12 @@ TEST_P(MitgelieferteFragensaetze, HoldNoStatementTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Daten, MitgelieferteFragensaetze,
+    Daten, ShippedQuestionSets,
     ::testing::Values(std::vector<std::string>{"Fragen.kxf", "Fragen-schwer.kxf"},
                       std::vector<std::string>{"Questions.kxf", "Questions-hard.kxf"}),
     [](const auto& row) { return row.index == 0 ? "German" : "English"; });
 
-TEST(FragensatzChecks, NormalizingIgnoresCaseSpacesAndPunctuation) {
+TEST(QuestionSetChecks, NormalizingIgnoresCaseSpacesAndPunctuation) {
     EXPECT_EQ(Normalized("Der Rhein fließt  in die Nordsee."),
               Normalized("der Rhein fließt in die Nordsee"));
     EXPECT_EQ(Normalized("„Faust“ schrieb Goethe!"), Normalized("Faust schrieb Goethe"));

@@ -28,17 +28,17 @@ QImage Shown(const CKontorixView& view) {
 }
 
 // The board pattern in one layout and language, and the picture of the data folder it shows.
-struct CBrettBild {
+struct BoardPictureCase {
     int languageBase;
     bool large;
     int pattern;
     const char* file;
 };
 
-class BoardPictureTest : public ::testing::TestWithParam<CBrettBild> {};
+class BoardPictureTest : public ::testing::TestWithParam<BoardPictureCase> {};
 
 TEST_P(BoardPictureTest, TheBoardShowsTheNamesOfTheLanguage) {
-    const CBrettBild& row = GetParam();
+    const BoardPictureCase& row = GetParam();
     CTestWindow w(row.large);
     w.doc.languageBase = row.languageBase;
     w.doc.boardPattern = row.pattern;
@@ -49,10 +49,10 @@ TEST_P(BoardPictureTest, TheBoardShowsTheNamesOfTheLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, BoardPictureTest,
-                         ::testing::Values(CBrettBild{kGerman, true, 1, "Brett2.bmp"},
-                                           CBrettBild{kEnglish, true, 1, "en/Brett2.bmp"},
-                                           CBrettBild{kGerman, false, 5, "Brett9.bmp"},
-                                           CBrettBild{kEnglish, false, 3, "en/Brett5.bmp"}),
+                         ::testing::Values(BoardPictureCase{kGerman, true, 1, "Brett2.bmp"},
+                                           BoardPictureCase{kEnglish, true, 1, "en/Brett2.bmp"},
+                                           BoardPictureCase{kGerman, false, 5, "Brett9.bmp"},
+                                           BoardPictureCase{kEnglish, false, 3, "en/Brett5.bmp"}),
                          [](const auto& row) {
                              return std::string(row.param.languageBase == kGerman ? "German"
                                                                                   : "English") +
