@@ -33,7 +33,7 @@ const std::vector<CCommandRow> kCommands = {
     {"Hint", EBefehl::Hint, true, true},
     {"Toolbar", EBefehl::Toolbar, false, true},
     {"Statusbar", EBefehl::Statusbar, false, true},
-    {"Help", EBefehl::Help, false, false},
+    {"Help", EBefehl::Help, false, true},
     {"About", EBefehl::About, false, true},
 };
 

@@ -23,6 +23,7 @@
 #include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/VersicherungDlg.h"
 #include "ui/dialogs/ZusammenstellenDlg.h"
+#include "ui/help/Hilfe.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/settings/MitspielerDlg.h"
 #include "ui/settings/MyPropertySheet.h"
@@ -61,7 +62,8 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
                        bool largeLayout)
     : m_doc(doc), m_engine(engine), m_ui(ui), m_settings(settings),
       m_settingsFile(std::move(settingsFile)),
-      m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(new QLabel) {
+      m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(new QLabel),
+      m_help(new CHilfe(doc, settings, m_settingsFile, this)) {
     const bool english = doc.languageBase != kGerman;
     setCentralWidget(m_view);
     statusBar()->addWidget(m_status, 1);
@@ -170,16 +172,6 @@ void CMainFrame::UpdateTitle() {
     setWindowTitle(Text(m_doc.title) + QStringLiteral(" - Kontorix"));
 }
 
-// The commands whose dialogs come with later work stay disabled until then.
-bool CMainFrame::Available(EBefehl command) const {
-    switch (command) {
-    case EBefehl::Help:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool CMainFrame::ChangesTheGame(EBefehl command) const {
     switch (command) {
     case EBefehl::Load:
@@ -206,7 +198,7 @@ void CMainFrame::UpdateCommands() {
 
 void CMainFrame::EnableCommands(bool turnRunning) {
     for (auto& [command, action] : m_actions)
-        action->setEnabled(Available(command) && !(turnRunning && ChangesTheGame(command)));
+        action->setEnabled(!(turnRunning && ChangesTheGame(command)));
     ShowSetupMode();
 }
 
@@ -244,8 +236,6 @@ void CMainFrame::ShowMessageOffset(int offset) {
 }
 
 void CMainFrame::Run(EBefehl command) {
-    if (!Available(command))
-        return;
     // A shortcut can still arrive while the menu entry is disabled.
     if (ChangesTheGame(command) && m_engine.Busy()) {
         ShowMessageOffset(kOffsetWaitForTurn);
@@ -316,6 +306,9 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::About:
         ShowAbout();
+        break;
+    case EBefehl::Help:
+        m_help->Show(m_doc.helpContext);
         break;
     default:
         break;

@@ -13,6 +13,7 @@ class CSpielleitung;
 class CFensterOberflaeche;
 class CKontorixView;
 class CProgrammeinstellungen;
+class CHilfe;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -29,6 +30,7 @@ public:
 
     CKontorixView& View() { return *m_view; }
     QAction* Action(EBefehl command) { return m_actions.at(command); }
+    CHilfe& Help() { return *m_help; }
 
     // Panel and the richest player in the status bar.
     void RefreshPanel();
@@ -73,7 +75,6 @@ private:
     // The deed asked to expand the shop: the expansion dialog, then its booking.
     void Expand(int field);
     bool ChangesTheGame(EBefehl command) const;
-    bool Available(EBefehl command) const;
     void EnableCommands(bool turnRunning);
     void ShowMessageOffset(int offset);
     void ShowHint();
@@ -90,4 +91,5 @@ private:
     QActionGroup* m_speed = nullptr;
     bool m_closeRequested = false;
     CDateiwahl m_chooseFile;
+    CHilfe* m_help;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/help/Hilfe.h"
 #include "ui/settings/EinstellPage.h"
 #include "ui/settings/FarbenPage.h"
 #include "ui/settings/KasinoPage.h"
@@ -42,9 +43,11 @@ CMyPropertySheet::CMyPropertySheet(CKontorixDoc& doc, COberflaeche& ui,
     auto* buttons = new QDialogButtonBox;
     QPushButton* ok = buttons->addButton(Text(doc, kOffsetOk), QDialogButtonBox::AcceptRole);
     buttons->addButton(Text(doc, kOffsetCancel), QDialogButtonBox::RejectRole);
+    buttons->addButton(Text(doc, kOffsetHelpButton), QDialogButtonBox::HelpRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CMyPropertySheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CMyPropertySheet::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { RequestHelp(this); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
