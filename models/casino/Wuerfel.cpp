@@ -14,8 +14,8 @@ constexpr std::array<int, 3> kPlayerWins{kOffsetPlayerWinsSingle, kOffsetPlayerW
 constexpr std::array<int, 3> kBankWins{kOffsetBankWinsSingle, kOffsetBankWinsDouble,
                                        kOffsetBankWinsTriple};
 
-int Offset(ESeite side) {
-    return side == ESeite::Player ? 0 : CWuerfel::kSideDice;
+int Offset(ETischseite side) {
+    return side == ETischseite::Player ? 0 : CWuerfel::kSideDice;
 }
 
 // Single stake below three sevens, double up to 99, triple for the two ones.
@@ -80,9 +80,9 @@ std::optional<CWurf> CWuerfel::PlayerThrows() {
     if (!CanThrow())
         return std::nullopt;
     m_running = true;
-    const CWurf thrown = Throw(ESeite::Player);
+    const CWurf thrown = Throw(ETischseite::Player);
     ++m_throwCounter;
-    m_playerScore = ScoreDice(Dice(ESeite::Player));
+    m_playerScore = ScoreDice(Dice(ETischseite::Player));
     return thrown;
 }
 
@@ -103,13 +103,13 @@ std::optional<CWurf> CWuerfel::BankThrowsNext() {
         m_outcome = Outcome();
         return std::nullopt;
     }
-    const CWurf thrown = Throw(ESeite::Bank);
+    const CWurf thrown = Throw(ETischseite::Bank);
     ++m_throwCounter;
-    m_bankScore = ScoreDice(Dice(ESeite::Bank));
+    m_bankScore = ScoreDice(Dice(ETischseite::Bank));
     CSechsHalten holds{};
     for (int i = 0; i < kSideDice; ++i)
         holds[i] = m_held[kSideDice + i];
-    holds = ChooseBankHolds(Dice(ESeite::Bank), holds);
+    holds = ChooseBankHolds(Dice(ETischseite::Bank), holds);
     for (int i = 0; i < kSideDice; ++i)
         m_held[kSideDice + i] = holds[i];
     return thrown;
@@ -122,7 +122,7 @@ void CWuerfel::SettleGame() {
     NewGame();
 }
 
-CSechsWuerfel CWuerfel::Dice(ESeite side) const {
+CSechsWuerfel CWuerfel::Dice(ETischseite side) const {
     CSechsWuerfel dice{};
     for (int i = 0; i < kSideDice; ++i)
         dice[i] = m_dice[Offset(side) + i];
@@ -162,7 +162,7 @@ std::string CWuerfel::PlayerDiceLabel() const {
     return m_doc.LoadText(kOffsetPlayerDice) + " " + m_doc.Current().name;
 }
 
-std::string CWuerfel::PointsText(ESeite side) const {
+std::string CWuerfel::PointsText(ETischseite side) const {
     return m_doc.LoadText(kOffsetPoints) + ": " + std::to_string(Score(side));
 }
 
@@ -178,7 +178,7 @@ int CWuerfel::DiePicture(int value) {
     return kFirstFacePicture + value - 1;
 }
 
-CWurf CWuerfel::Throw(ESeite side) {
+CWurf CWuerfel::Throw(ETischseite side) {
     CWurf thrown;
     thrown.side = side;
     if (m_doc.soundOn)

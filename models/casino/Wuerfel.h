@@ -18,12 +18,12 @@ int ScoreDice(const CSechsWuerfel& dice);
 // The bank keeps every pair of sevens among its dice not held yet, and nothing else.
 CSechsHalten ChooseBankHolds(const CSechsWuerfel& dice, CSechsHalten holds);
 
-enum class ESeite { Player, Bank };
+enum class ETischseite { Player, Bank };
 
 // One throw of a side's dice as the dice roll: the faces of each pass; the last pass stands.
 struct CWurf {
     static constexpr int kPasses = 5;
-    ESeite side = ESeite::Player;
+    ETischseite side = ETischseite::Player;
     std::array<CSechsWuerfel, kPasses> passes{};
     std::optional<EKlang> sound;
 
@@ -69,8 +69,10 @@ public:
     int NetResult() const { return kasino::BookableNet(m_net); }
     int Die(int index) const { return m_dice[index]; }
     bool Held(int index) const { return m_held[index]; }
-    CSechsWuerfel Dice(ESeite side) const;
-    int Score(ESeite side) const { return side == ESeite::Player ? m_playerScore : m_bankScore; }
+    CSechsWuerfel Dice(ETischseite side) const;
+    int Score(ETischseite side) const {
+        return side == ETischseite::Player ? m_playerScore : m_bankScore;
+    }
     int ThrowCounter() const { return m_throwCounter; }
     int BankThrowLimit() const { return m_doc.diceBankSetting; }
     bool BankTurn() const { return m_bankTurn; }
@@ -86,7 +88,7 @@ public:
     int ThrowsLeft() const;
     std::string ThrowsLeftText() const;
     std::string PlayerDiceLabel() const;
-    std::string PointsText(ESeite side) const;
+    std::string PointsText(ETischseite side) const;
     std::string NetResultText() const { return kasino::NetResultText(m_doc, m_net); }
 
     // What the winner's score pays, whoever wins: one line per score range, lowest first.
@@ -108,7 +110,7 @@ private:
     int m_bankScore = 0;
     std::optional<CKasinoAusgang> m_outcome;
 
-    CWurf Throw(ESeite side);
+    CWurf Throw(ETischseite side);
     void NewGame();
     CKasinoAusgang Outcome() const;
 };

@@ -30,9 +30,9 @@ void NextThrow(CKontorixDoc& doc, const std::vector<int>& unheld) {
         doc.random.QueueDraws({face});
 }
 
-std::vector<int> ShownDice(const CWuerfelDlg& dialog, ESeite side) {
+std::vector<int> ShownDice(const CWuerfelDlg& dialog, ETischseite side) {
     std::vector<int> dice;
-    const int first = side == ESeite::Player ? 0 : CWuerfel::kSideDice;
+    const int first = side == ETischseite::Player ? 0 : CWuerfel::kSideDice;
     for (int i = 0; i < CWuerfel::kSideDice; ++i)
         dice.push_back(dialog.Shown(first + i));
     return dice;
@@ -61,9 +61,9 @@ protected:
                 EXPECT_EQ(notice->windowTitle(), QStringLiteral("Kasino"));
                 CNotice seen{notice->findChild<QPlainTextEdit*>()->toPlainText(), {}, {}, {}};
                 if (dialog) {
-                    seen.bankDice = ShownDice(*dialog, ESeite::Bank);
+                    seen.bankDice = ShownDice(*dialog, ETischseite::Bank);
                     seen.bankHolds = BankHolds(*dialog);
-                    seen.bankPoints = dialog->PointsEdit(ESeite::Bank)->text();
+                    seen.bankPoints = dialog->PointsEdit(ETischseite::Bank)->text();
                 }
                 notices.push_back(seen);
             }
@@ -100,8 +100,8 @@ TEST_F(WuerfelDlgTest, OpensBetweenGamesWithWhatEachScorePays) {
         EXPECT_TRUE(game.ThrowButton()->isDefault());
         EXPECT_TRUE(game.HandOverButton()->isEnabled());
         EXPECT_TRUE(game.LeaveButton()->isEnabled());
-        EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 0"));
-        EXPECT_EQ(game.PointsEdit(ESeite::Bank)->text(), QStringLiteral("Punkte: 0"));
+        EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 0"));
+        EXPECT_EQ(game.PointsEdit(ETischseite::Bank)->text(), QStringLiteral("Punkte: 0"));
         EXPECT_EQ(game.NetResultEdit()->text(), QStringLiteral("Gewonnen: 0 Taler"));
         EXPECT_EQ(game.ThrowsLeftLabel()->text(), QStringLiteral("Würfe übrig: 3"));
         QStringList shown;
@@ -153,7 +153,7 @@ TEST_P(WuerfelGameTest, WholeGame) {
         Throw(game, t.faces);
         EXPECT_FALSE(game.LeaveButton()->isEnabled()) << "a game runs";
     }
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QString::fromUtf8(row.playerPoints));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QString::fromUtf8(row.playerPoints));
     for (const auto& faces : row.bank)
         NextThrow(w.doc, faces);
     game.HandOverButton()->click();
@@ -175,7 +175,7 @@ TEST_P(WuerfelGameTest, WholeGame) {
         EXPECT_EQ(game.Shown(die), 0);
         EXPECT_FALSE(game.HoldBox(die)->isChecked());
     }
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 0"));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 0"));
     EXPECT_EQ(game.ThrowsLeftLabel()->text(), QStringLiteral("Würfe übrig: 3"));
     EXPECT_TRUE(game.ThrowButton()->isEnabled());
     ASSERT_TRUE(game.LeaveButton()->isEnabled());
@@ -258,14 +258,14 @@ TEST_F(WuerfelDlgTest, HoldBoxesCountAtTheNextThrow) {
     game.HoldBox(2)->click();
     EXPECT_TRUE(game.Model().Held(2));
     Throw(game, {1, 6, 5, 5, 5});
-    EXPECT_EQ(ShownDice(game, ESeite::Player), (std::vector<int>{1, 6, 0, 5, 5, 5}));
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 7"));
+    EXPECT_EQ(ShownDice(game, ETischseite::Player), (std::vector<int>{1, 6, 0, 5, 5, 5}));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 7"));
     game.HoldBox(2)->click();
     game.HoldBox(0)->click();
     EXPECT_FALSE(game.Model().Held(2));
     Throw(game, {2, 2, 2, 2, 2});
-    EXPECT_EQ(ShownDice(game, ESeite::Player), (std::vector<int>{1, 2, 2, 2, 2, 2}));
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 0"));
+    EXPECT_EQ(ShownDice(game, ETischseite::Player), (std::vector<int>{1, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 0"));
 }
 
 // The dice roll through their passes at normal speed; nothing can be pressed meanwhile and the
@@ -281,10 +281,10 @@ TEST_F(WuerfelDlgTest, DiceRollBeforeTheySettle) {
     EXPECT_TRUE(game.Busy());
     EXPECT_FALSE(game.ThrowButton()->isEnabled());
     EXPECT_FALSE(game.HandOverButton()->isEnabled());
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 0"));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 0"));
     WaitUntil([&] { return !game.Busy(); });
-    EXPECT_EQ(ShownDice(game, ESeite::Player), (std::vector<int>{1, 6, 2, 5, 3, 4}));
-    EXPECT_EQ(game.PointsEdit(ESeite::Player)->text(), QStringLiteral("Punkte: 77"));
+    EXPECT_EQ(ShownDice(game, ETischseite::Player), (std::vector<int>{1, 6, 2, 5, 3, 4}));
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 77"));
     EXPECT_TRUE(game.ThrowButton()->isEnabled());
 }
 

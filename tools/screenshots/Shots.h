@@ -29,6 +29,5 @@ private:
     int m_failures = 0;
 };
 
-// The stake, the card game during a hand and the dice game with two dice held. Apart from the
-// other dialogs: the dice game and the settings sheet each have a type named ESeite.
+// The stake, the card game during a hand and the dice game with two dice held.
 void TakeCasinoDialogs(CShots& shots, CKontorixDoc& doc, CFensterOberflaeche& ui, QWidget* frame);

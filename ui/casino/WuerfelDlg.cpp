@@ -56,16 +56,17 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
     grid->setHorizontalSpacing(8);
     m_playerPoints = ReadOnlyField({}, true);
     m_bankPoints = ReadOnlyField({}, true);
-    for (ESeite side : {ESeite::Player, ESeite::Bank}) {
-        const int first = side == ESeite::Player ? 0 : CWuerfel::kSideDice;
-        const int top = side == ESeite::Player ? 0 : 3;
-        auto* heading = new QLabel(Text(side == ESeite::Player ? m_model.PlayerDiceLabel()
-                                                               : doc.LoadText(kOffsetBankDice)));
+    for (ETischseite side : {ETischseite::Player, ETischseite::Bank}) {
+        const int first = side == ETischseite::Player ? 0 : CWuerfel::kSideDice;
+        const int top = side == ETischseite::Player ? 0 : 3;
+        auto* heading =
+            new QLabel(Text(side == ETischseite::Player ? m_model.PlayerDiceLabel()
+                                                        : doc.LoadText(kOffsetBankDice)));
         QFont bold = heading->font();
         bold.setBold(true);
         heading->setFont(bold);
         grid->addWidget(heading, top, 0, 1, 4);
-        grid->addWidget(side == ESeite::Player ? m_playerPoints : m_bankPoints, top, 4, 1, 2);
+        grid->addWidget(side == ETischseite::Player ? m_playerPoints : m_bankPoints, top, 4, 1, 2);
         for (int i = 0; i < CWuerfel::kSideDice; ++i) {
             const int die = first + i;
             m_dice[die] = new CWuerfelBild(m_shown[die]);
@@ -73,7 +74,7 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
             m_holds[die]->setCheckable(true);
             grid->addWidget(m_dice[die], top + 1, i, Qt::AlignCenter);
             grid->addWidget(m_holds[die], top + 2, i);
-            if (side == ESeite::Bank) {
+            if (side == ETischseite::Bank) {
                 m_holds[die]->setEnabled(false);
                 continue;
             }
@@ -129,8 +130,8 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
     m_throw->setFocus();
 }
 
-QLineEdit* CWuerfelDlg::PointsEdit(ESeite side) const {
-    return side == ESeite::Player ? m_playerPoints : m_bankPoints;
+QLineEdit* CWuerfelDlg::PointsEdit(ETischseite side) const {
+    return side == ETischseite::Player ? m_playerPoints : m_bankPoints;
 }
 
 void CWuerfelDlg::reject() {
@@ -172,7 +173,7 @@ void CWuerfelDlg::BankThrows() {
 }
 
 void CWuerfelDlg::Roll(const CWurf& thrown, int firstWait) {
-    const int first = thrown.side == ESeite::Player ? 0 : CWuerfel::kSideDice;
+    const int first = thrown.side == ETischseite::Player ? 0 : CWuerfel::kSideDice;
     for (int pass = 0; pass < CWurf::kPasses; ++pass)
         m_steps.Then(pass == 0 ? firstWait : CWuerfel::kPassWaitMs,
                      [this, first, faces = thrown.passes[pass]] {
@@ -202,8 +203,8 @@ void CWuerfelDlg::Settle() {
         const QSignalBlocker quiet(m_holds[die]);
         m_holds[die]->setChecked(m_model.Held(die));
     }
-    m_playerPoints->setText(Text(m_model.PointsText(ESeite::Player)));
-    m_bankPoints->setText(Text(m_model.PointsText(ESeite::Bank)));
+    m_playerPoints->setText(Text(m_model.PointsText(ETischseite::Player)));
+    m_bankPoints->setText(Text(m_model.PointsText(ETischseite::Bank)));
     m_throwsLeft->setText(Text(m_model.ThrowsLeftText()));
 }
 

@@ -27,7 +27,7 @@ public:
     QPushButton* ThrowButton() const { return m_throw; }
     QPushButton* HandOverButton() const { return m_handOver; }
     QPushButton* LeaveButton() const { return m_leave; }
-    QLineEdit* PointsEdit(ESeite side) const;
+    QLineEdit* PointsEdit(ETischseite side) const;
     QLineEdit* NetResultEdit() const { return m_net; }
     QLabel* ThrowsLeftLabel() const { return m_throwsLeft; }
     // Dice are rolling or the bank is playing.

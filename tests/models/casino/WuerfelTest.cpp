@@ -29,7 +29,7 @@ protected:
         EXPECT_TRUE(game.HandOver());
         int throws = 0;
         while (const auto thrown = game.BankThrowsNext()) {
-            EXPECT_EQ(thrown->side, ESeite::Bank);
+            EXPECT_EQ(thrown->side, ETischseite::Bank);
             EXPECT_EQ(thrown->sound, EKlang::Dice);
             ++throws;
         }
@@ -94,14 +94,14 @@ TEST_F(WuerfelTest, ThrowRollsFivePassesAndTheLastStands) {
     NextThrow({6, 6, 1, 2, 5, 3});
     const auto thrown = game.PlayerThrows();
     ASSERT_TRUE(thrown);
-    EXPECT_EQ(thrown->side, ESeite::Player);
+    EXPECT_EQ(thrown->side, ETischseite::Player);
     EXPECT_EQ(thrown->sound, EKlang::Dice);
     for (int pass = 0; pass + 1 < CWurf::kPasses; ++pass)
         EXPECT_EQ(thrown->passes[pass], CSechsWuerfel({6, 6, 6, 6, 6, 6}));
     EXPECT_EQ(thrown->Result(), CSechsWuerfel({6, 6, 1, 2, 5, 3}));
-    EXPECT_EQ(game.Dice(ESeite::Player), thrown->Result());
-    EXPECT_EQ(game.Score(ESeite::Player), 23);
-    EXPECT_EQ(game.PointsText(ESeite::Player), "Punkte: 23");
+    EXPECT_EQ(game.Dice(ETischseite::Player), thrown->Result());
+    EXPECT_EQ(game.Score(ETischseite::Player), 23);
+    EXPECT_EQ(game.PointsText(ETischseite::Player), "Punkte: 23");
     EXPECT_EQ(game.ThrowCounter(), 2);
     EXPECT_FALSE(doc.random.HasQueuedDraws());
 }
@@ -121,8 +121,8 @@ TEST_F(WuerfelTest, HeldDiceKeepTheirFaces) {
         EXPECT_EQ(pass[0], 1);
         EXPECT_EQ(pass[1], 6);
     }
-    EXPECT_EQ(game.Dice(ESeite::Player), CSechsWuerfel({1, 6, 5, 2, 4, 1}));
-    EXPECT_EQ(game.Score(ESeite::Player), 14 + 4 + 1);
+    EXPECT_EQ(game.Dice(ETischseite::Player), CSechsWuerfel({1, 6, 5, 2, 4, 1}));
+    EXPECT_EQ(game.Score(ETischseite::Player), 14 + 4 + 1);
     EXPECT_FALSE(doc.random.HasQueuedDraws());
 }
 
@@ -133,7 +133,7 @@ TEST_F(WuerfelTest, DieHeldBeforeTheFirstThrowStaysUnthrown) {
     game.PlayerThrows();
     EXPECT_EQ(game.Die(2), 0);
     EXPECT_EQ(CWuerfel::DiePicture(game.Die(2)), 235);
-    EXPECT_EQ(game.Score(ESeite::Player), 14 + 0 + 1);
+    EXPECT_EQ(game.Score(ETischseite::Player), 14 + 0 + 1);
 }
 
 TEST_F(WuerfelTest, ThreeThrowsThenTheBankMustPlay) {
@@ -316,9 +316,9 @@ TEST_F(WuerfelTest, BankShowsTheDiceItKeeps) {
     EXPECT_EQ(game.ThrowCounter(), 1);
     NextThrow({3, 2, 2, 4, 2, 2});
     ASSERT_TRUE(game.BankThrowsNext());
-    EXPECT_EQ(game.Dice(ESeite::Bank), CSechsWuerfel({3, 2, 2, 4, 2, 2}));
-    EXPECT_EQ(game.Score(ESeite::Bank), 7);
-    EXPECT_EQ(game.PointsText(ESeite::Bank), "Punkte: 7");
+    EXPECT_EQ(game.Dice(ETischseite::Bank), CSechsWuerfel({3, 2, 2, 4, 2, 2}));
+    EXPECT_EQ(game.Score(ETischseite::Bank), 7);
+    EXPECT_EQ(game.PointsText(ETischseite::Bank), "Punkte: 7");
     const std::vector<bool> held{true, false, false, true, false, false};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(game.Held(6 + i), held[i]) << i;
@@ -381,8 +381,8 @@ TEST_F(WuerfelTest, NewGameClearsTheTableAndKeepsTheNetResult) {
         EXPECT_FALSE(game.Held(i));
     }
     EXPECT_EQ(game.ThrowCounter(), 1);
-    EXPECT_EQ(game.Score(ESeite::Player), 0);
-    EXPECT_EQ(game.Score(ESeite::Bank), 0);
+    EXPECT_EQ(game.Score(ETischseite::Player), 0);
+    EXPECT_EQ(game.Score(ETischseite::Bank), 0);
     EXPECT_FALSE(game.BankTurn());
     EXPECT_FALSE(game.GameRunning());
     EXPECT_TRUE(game.CanThrow());
