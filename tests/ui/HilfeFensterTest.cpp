@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -79,13 +80,19 @@ QPushButton* Button(QWidget& parent, const QString& text) {
     return nullptr;
 }
 
-// Whether the window lies inside the dialog's family, where a modal dialog lets input through.
-bool Inside(const QWidget* window, const QWidget* dialog) {
-    for (const QWidget* w = window; w; w = w->parentWidget())
-        if (w == dialog)
-            return true;
-    return false;
-}
+// Whether Qt keeps input from a window because a modal dialog is open, as it last said.
+class CBlockWatch : public QObject {
+public:
+    CBlockWatch() { qApp->installEventFilter(this); }
+    std::map<const QObject*, bool> blocked;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+            blocked[watched] = event->type() == QEvent::WindowBlocked;
+        return false;
+    }
+};
 
 class HilfeFensterTest : public ::testing::Test {
 protected:
@@ -158,6 +165,7 @@ TEST_F(HilfeFensterTest, F1InADialogOpensItsPageBesideTheDialog) {
                  {EBefehl::Players, "players.html"},
                  {EBefehl::Settings, "settings-game.html"},
                  {EBefehl::PlayerInfo, "player-info.html"}}; // once more, with the window open
+    CBlockWatch watch;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         QString shown;
@@ -169,7 +177,7 @@ TEST_F(HilfeFensterTest, F1InADialogOpensItsPageBesideTheDialog) {
             if (CHilfeFenster* window = Window()) {
                 shown = window->PageFile();
                 visible = window->isVisible();
-                usable = Inside(window, dialog);
+                usable = !watch.blocked[window];
             }
             return false;
         };
