@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks it on a clean Debian 12:
 #   1. a release build (no sanitizers) in build-package/ and `cpack` -> kontorix_<version>_<arch>.deb
-#   2. the package's fields and files
+#   2. the package's fields and files, and lintian's verdict when it is installed
 #   3. a fresh `debootstrap` chroot of bookworm (build-package/chroot), where
 #      `apt-get install -s ./kontorix_*.deb` must resolve every dependency,
 #   4. the package really installed there without recommended packages, and the program started
@@ -83,10 +83,12 @@ trap report EXIT
 configure() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    # The package takes what the install rules name, so the tests need not be built.
+    # The package takes what the install rules name, so the tests need not be built. Debian keeps
+    # games in /usr/games; the program finds /usr/share/kontorix from there as from /usr/bin.
     nice cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKONTORIX_SANITIZE=OFF \
         -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" >/dev/null
+        -DCMAKE_INSTALL_BINDIR=games -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON "${launcher[@]}" \
+        >/dev/null
 }
 
 # The program (which brings its pictures, sounds, icons and manual page) and the simulator.
@@ -104,10 +106,11 @@ inspect() {
     dpkg-deb --field "$deb" Package Version Architecture Section Maintainer Depends Recommends
     local listing missing=0
     listing=$(dpkg-deb --contents "$deb")
-    for file in ./usr/bin/kontorix ./usr/share/kontorix/Post.txt ./usr/share/kontorix/Brett1.bmp \
+    for file in ./usr/games/kontorix ./usr/share/kontorix/Post.txt ./usr/share/kontorix/Brett1.bmp \
         ./usr/share/kontorix/Timewas.mid ./usr/share/applications/org.kontorix.Kontorix.desktop \
         ./usr/share/metainfo/org.kontorix.Kontorix.metainfo.xml \
-        ./usr/share/icons/hicolor/256x256/apps/kontorix.png ./usr/share/man/man6/kontorix.6.gz; do
+        ./usr/share/icons/hicolor/256x256/apps/kontorix.png ./usr/share/man/man6/kontorix.6.gz \
+        ./usr/share/doc/kontorix/copyright ./usr/share/doc/kontorix/changelog.gz; do
         if ! grep -q " $file\$" <<<"$listing"; then
             echo "missing from the package: $file" >&2
             missing=1
@@ -115,6 +118,15 @@ inspect() {
     done
     echo "$(grep -c . <<<"$listing") entries, $(du -h "$deb" | cut -f1)"
     return $missing
+}
+
+# Debian's package checker, where it is installed: errors fail, warnings are shown.
+lint() {
+    if command -v lintian >/dev/null; then
+        lintian --tag-display-limit 0 "$deb"
+    else
+        echo "lintian is not installed: left out"
+    fi
 }
 
 make_chroot() {
@@ -152,7 +164,7 @@ install_in_chroot() {
 
 start_in_chroot() {
     mount -t proc proc "$jail/proc"
-    local config=/tmp/kontorix-config run=(chroot "$jail" env -i PATH=/usr/bin:/bin HOME=/root
+    local config=/tmp/kontorix-config run=(chroot "$jail" env -i PATH=/usr/games:/usr/bin:/bin HOME=/root
         LC_ALL=C.UTF-8 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=/tmp/runtime
         KONTORIX_CONFIG_DIR=/tmp/kontorix-config)
     mkdir -m 700 "$jail/tmp/runtime"
@@ -185,6 +197,7 @@ stage configure configure
 stage build build_program
 stage package make_package
 stage inspect inspect
+stage lintian lint
 stage "debootstrap $suite" make_chroot
 stage "apt-get install -s" simulate
 stage "install in chroot" install_in_chroot

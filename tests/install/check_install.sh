@@ -50,7 +50,7 @@ fi
 # --- The files -------------------------------------------------------------------------------
 [[ -x $program ]] || fail "no program at bin/kontorix"
 for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-    share/man/man6/kontorix.6.gz; do
+    share/man/man6/kontorix.6.gz share/doc/kontorix/copyright share/doc/kontorix/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "missing $file"
 done
 zcat "$prefix/share/man/man6/kontorix.6.gz" 2>/dev/null | grep -q "Kontorix $version" ||
