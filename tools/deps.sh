@@ -12,8 +12,9 @@ packages=(
     fonts-noto-color-emoji fonts-dejavu-core fonts-dejavu-extra
     clang libclang-rt-dev
     xvfb xauth xdotool time
-    # The installation test checks the menu entry and the software centre's page with these.
-    desktop-file-utils appstream
+    # The installation test checks the menu entry and the software centre's page with these, and
+    # the window's icon with xprop.
+    desktop-file-utils appstream x11-utils
 )
 
 missing=()

@@ -97,7 +97,7 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"" \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo lacks release $version"
 
 # --- Options, also without a display ---------------------------------------------------------
-export SDL_AUDIODRIVER=dummy LC_ALL=C XDG_RUNTIME_DIR=$work/runtime
+export SDL_AUDIODRIVER=dummy LC_ALL=C XDG_RUNTIME_DIR=$work/runtime XDG_DATA_DIRS=$work/none
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset KONTORIX_DATA_DIR
 no_screen=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
@@ -158,8 +158,13 @@ for ((i = 0; i < 150; i++)); do
     sleep 0.3
 done
 if [[ $shown == 1 ]]; then
-    xdotool search --onlyvisible --pid "$pid" --name ' - Kontorix$' >/dev/null ||
+    main=$(xdotool search --onlyvisible --pid "$pid" --name ' - Kontorix$' | head -n 1)
+    if [[ -z $main ]]; then
         fail "the board shows but no main window titled '... - Kontorix'"
+    # The icons of the prefix, which no desktop searches here.
+    elif ! xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then
+        fail "the main window has no icon: $(xprop -id "$main" _NET_WM_ICON | head -c 200)"
+    fi
     [[ -s $work/config/Kontorix32.ini ]] || fail "the first start wrote no configuration"
 else
     "$probe" wait "$marker" 50000 0 "$screenshot"

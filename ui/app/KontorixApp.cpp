@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,14 +37,35 @@ std::filesystem::path Path(const QString& s) {
     return std::filesystem::path(s.toStdString());
 }
 
+// The icon from the desktop's theme; else the installed icons beside the program (a prefix the
+// desktop does not search), or the drawn ones of the build tree.
+QIcon ProgramIcon() {
+    QIcon icon = QIcon::fromTheme(QStringLiteral("kontorix"));
+    if (!icon.isNull())
+        return icon;
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        for (const QString& file :
+             {program.absoluteFilePath(
+                  QStringLiteral("../share/icons/hicolor/%1x%1/apps/kontorix.png").arg(size)),
+              QStringLiteral(KONTORIX_BUILD_DATA_DIR "/../icons/kontorix-%1.png").arg(size)}) {
+            if (QFile::exists(file)) {
+                icon.addFile(file, QSize(size, size));
+                break;
+            }
+        }
+    }
+    return icon;
+}
+
 } // namespace
 
 CKontorixApp::CKontorixApp() {
     QCoreApplication::setApplicationName(QStringLiteral("kontorix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KONTORIX_VERSION));
-    // The desktop matches the window to its menu entry and icon by these.
+    // The desktop matches the window to its menu entry and icon by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kontorix.Kontorix"));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kontorix")));
+    QGuiApplication::setWindowIcon(ProgramIcon());
     ReadOptions();
     if (!m_earlyExit)
         FindFolders();
