@@ -6,7 +6,8 @@
 #      `apt-get install -s ./kontorix_*.deb` must resolve every dependency,
 #   4. the package really installed there without recommended packages, and the program started
 #      from it under Xvfb: the start picture with its sound, then the board; it ends after the
-#      board's first paint and must report no missing file, library or sound.
+#      board's first paint and must report no missing file, library or sound; then a picture of
+#      the running game is kept in build-package/chroot-board.png.
 # Needs root (debootstrap, chroot) and the package mirror of /etc/apt/sources.list*.
 # Environment: BUILD_DIR (default build-package), JOBS (2), MIRROR (from the sources lists).
 set -euo pipefail
@@ -91,9 +92,10 @@ configure() {
         >/dev/null
 }
 
-# The program (which brings its pictures, sounds, icons and manual page) and the simulator.
+# The program (which brings its pictures, sounds, icons and manual page), the simulator, and the
+# screen grabber of the installation test for a picture of the game in the chroot.
 build_program() {
-    nice cmake --build "$build" --target kontorix kontorix-sim -j "$jobs"
+    nice cmake --build "$build" --target kontorix kontorix-sim install_probe -j "$jobs"
 }
 
 make_package() {
@@ -190,6 +192,14 @@ start_in_chroot() {
         echo "the program wrote no configuration" >&2
         return 1
     }
+    # A picture of the running game for a person to look at (not a pass criterion).
+    cp "$build/tests/install/install_probe" "$jail/tmp/"
+    # shellcheck disable=SC2016 # expanded inside the chroot
+    "${run[@]}" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c \
+        'kontorix 2>/dev/null & sleep 6; /tmp/install_probe wait "#000000" 0 0 /tmp/board.png; kill $!' \
+        >/dev/null
+    cp "$jail/tmp/board.png" "$build/chroot-board.png"
+    echo "screen of the installed game: $build/chroot-board.png"
     unmount_jail
 }
 
