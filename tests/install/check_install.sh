@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user of that prefix gets: the
 # program, every data file, the menu entry, the icons and the software centre's page (both
-# validators), --version and --help, and the installed program started under X from the prefix
-# with a fresh configuration folder, answering the first-start questions and showing its board.
-# The board pictures in the prefix are painted over with a marker colour before the start, so
-# the marker on the screen proves the pictures came from the prefix and not from the build tree.
+# validators), --version and --help without a display, and the installed program started under X
+# from the prefix with a fresh configuration folder, answering the first-start questions and
+# showing its board and its icon. The board pictures in the prefix are painted over with a marker
+# colour before the start, so the marker on the screen proves the pictures came from the prefix;
+# a start with the prefix's data folder moved away proves the program has no other to fall back
+# on (the build tree's belongs to programs in the build tree only).
 # Runs under xvfb-run:
 #   check_install.sh BUILD_DIR SOURCE_DIR PROBE VERSION SCREENSHOT
 set -uo pipefail
