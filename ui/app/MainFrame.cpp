@@ -431,6 +431,9 @@ void CMainFrame::ChangeLanguage() {
     CSpracheDlg dialog(m_doc.languageBase, this);
     dialog.exec();
     const CDateiErgebnis written = ::ChangeLanguage(m_doc, dialog.LanguageBase());
+    // The board and its button change at once, the menus at the next start.
+    if (m_doc.languageBase != before)
+        m_view->LanguageChanged();
     if (!written)
         ShowMessageOffset(written.message);
     m_ui.ShowMessage(LoadText(before, kOffsetLanguageChanged));
