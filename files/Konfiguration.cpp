@@ -272,10 +272,23 @@ CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase) {
     return ChangeLanguage(doc, languageBase);
 }
 
+// The language may change in the middle of a game: the cash and the in-game flags of that
+// moment must not become the next game's start, so the players keep those of the file.
 CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase) {
     if (languageBase == kGerman || languageBase == kEnglish)
         doc.languageBase = languageBase;
     for (auto& p : doc.players)
         p.questionFile = QuestionFileFor(doc.languageBase);
-    return WriteConfiguration(doc);
+    CKontorixDoc written = doc;
+    const auto lines =
+        doc.configDir.empty() ? std::nullopt : ReadTextLines(doc.ConfigPath(doc.configFile));
+    if (lines && !lines->empty() && lines->front() != kRenewMarker) {
+        CKontorixDoc stored = doc;
+        ApplyConfiguration(stored, *lines);
+        for (size_t i = 0; i < doc.players.size(); ++i) {
+            written.players[i].cash = stored.players[i].cash;
+            written.players[i].inGame = stored.players[i].inGame;
+        }
+    }
+    return WriteConfiguration(written);
 }

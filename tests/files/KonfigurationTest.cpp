@@ -262,6 +262,25 @@ TEST_F(KonfigurationTest, LanguageChangeSwitchesQuestionFilesAndIsWritten) {
     }
 }
 
+// Mid-game, the players' cash and who is still in the game stay as the file has them: the next
+// game starts as configured, not where this one stood.
+TEST_F(KonfigurationTest, LanguageChangeInTheMiddleOfAGameKeepsTheStartingCash) {
+    WriteBytes(File(), Crlf(HandWrittenLines()));
+    ASSERT_TRUE(NewGame().file.ok);
+    const CKontorixDoc configured = doc;
+    doc.players[0].cash = 123;
+    doc.players[1].inGame = false;
+    ASSERT_TRUE(ChangeLanguage(doc, kGerman));
+    EXPECT_EQ(doc.players[0].cash, 123); // the game goes on as it was
+    EXPECT_FALSE(doc.players[1].inGame);
+    NewGame();
+    EXPECT_EQ(doc.languageBase, kGerman);
+    for (size_t i = 0; i < doc.players.size(); ++i) {
+        EXPECT_EQ(doc.players[i].cash, configured.players[i].cash) << i;
+        EXPECT_EQ(doc.players[i].inGame, configured.players[i].inGame) << i;
+    }
+}
+
 TEST_F(KonfigurationTest, InitMarkerRenewsTheFileWithoutAsking) {
     doc.knowledgeBonus = 4200;
     WriteBytes(File(), "Init\r\n17\r\n");
