@@ -58,7 +58,8 @@ void CSpielleitung::DisasterStrike(int kind) {
         return;
     // A computer's insurance pays out once and ends, refunded at the price it was bought for.
     EndInsurance(m_doc, p.index, d.chain, kind);
-    m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetComputerCancelsInsurance),
-                           {p.name, d.name, m_doc.ChainName(d.chain)}),
-                    m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
+    if (m_doc.Message(EMeldung::ComputerInsurance))
+        m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetComputerCancelsInsurance),
+                               {p.name, d.name, m_doc.ChainName(d.chain)}),
+                        m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
 }

@@ -568,8 +568,9 @@ void CSpielleitung::ComputerCancelInsurances(int amount) {
             break;
         EndInsurance(m_doc, p.index, policy.chain, policy.kind);
     }
-    m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCancelsInsurances),
-                    m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
+    if (m_doc.Message(EMeldung::ComputerInsurance))
+        m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetComputerCancelsInsurances),
+                        m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
     m_ui.RefreshPanel();
 }
 

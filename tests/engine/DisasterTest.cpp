@@ -237,6 +237,18 @@ TEST_F(DisasterTest, AnInsuredComputerIsRefundedAndLosesTheInsurance) {
     EXPECT_EQ(doc.disasters[4].countdown, 19);
 }
 
+// The switch for a computer's insurance notices covers the cancellation as well.
+TEST_F(DisasterTest, AComputersCancellationIsSilentWithItsMessageSwitchOff) {
+    Player(1).computer = true;
+    doc.messages[static_cast<size_t>(EMeldung::ComputerInsurance)] = false;
+    Own(1, {5, 16, 25, 35});
+    Insure(4, {5, 16, 25, 35});
+    Aim(4, 3, 0, 90000, 5, true);
+    PlaysATurn(1, kRedraw);
+    EXPECT_FALSE(Field(5).insured[4]);
+    EXPECT_TRUE(ui.NoticesTitled(Text(186)).empty());
+}
+
 // The premium was the last field's price times the factor; that is what comes back.
 TEST_F(DisasterTest, TheComputersRefundIsWhatTheInsuranceCost) {
     Player(1).computer = true;

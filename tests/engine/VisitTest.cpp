@@ -445,6 +445,15 @@ TEST_F(InsuranceCancelTest, ThoseAgainstDisastersAimedElsewhereGoFirst) {
     ExpectConsistent();
 }
 
+TEST_F(InsuranceCancelTest, CancellingIsSilentWithTheComputerInsuranceMessageOff) {
+    doc.messages[static_cast<size_t>(EMeldung::ComputerInsurance)] = false;
+    Insure(7, 2, 30);
+    Player(1).cash = 4000;
+    FrankVisits(2);
+    EXPECT_FALSE(Insured(7));
+    EXPECT_EQ(Cancellations(), 0u);
+}
+
 TEST_F(InsuranceCancelTest, AmongEqualsTheFurthestOffGoesFirst) {
     Insure(2, 1, 40);
     Insure(5, 1, 16);
