@@ -49,7 +49,9 @@ std::string CUrkunde::DeclineText() const {
 
 bool CUrkunde::ShowsExpand() const {
     const CFeld& f = Shop();
-    return IsBusiness() && m_doc.OwnsWholeChain(f.chain, m_doc.current) &&
+    // A deed opened from a negotiation is for looking only, like its sell and mark buttons.
+    return IsBusiness() && m_mode != EUrkundeModus::Negotiation &&
+           m_doc.OwnsWholeChain(f.chain, m_doc.current) &&
            m_doc.SoldShopCount() >= m_doc.shopsSoldBeforeBuilding &&
            m_doc.SameChainAsPosition(m_doc.current, m_field);
 }

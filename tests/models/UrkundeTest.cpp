@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         CButtonsRow{"BoardWholeChainStandingOnTheShop", M::Board, 3, {1, 3, 4}, {}, 3, 0, false,
                     "&OK | &Markieren | &Ausbauen | &Verkaufen"},
         CButtonsRow{"NegotiationWholeChainOnTheChain", M::Negotiation, 3, {1, 3, 4}, {}, 1, 0,
-                    false, "&OK | &Ausbauen"}),
+                    false, "&OK"}),
     [](const auto& row) { return std::string(row.param.name); });
 // clang-format on
 
