@@ -123,7 +123,11 @@ void TakeDialogs(CShots& shots, CKontorixDoc& doc, CFensterOberflaeche& ui,
         shots.Take(dialog, "player-info");
     }
     {
-        CMitspielerDlg dialog(doc, ui, frame);
+        // The command ends the running game first: the dialog shows the configured players.
+        CKontorixDoc configured = doc;
+        configured.ResetGameState();
+        ReadConfiguration(configured);
+        CMitspielerDlg dialog(configured, ui, frame);
         shots.Take(dialog, "players");
     }
     {
