@@ -104,7 +104,8 @@ CHilfeFenster::CHilfeFenster(int languageBase, QString languageDir, QWidget* par
     BuildShortcuts();
     statusBar()->setSizeGripEnabled(true);
 
-    QSize size(880, 680);
+    // Wide enough for the manual's pictures of the whole window at their own size.
+    QSize size(1100, 760);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
