@@ -55,7 +55,7 @@ for file in share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.x
     share/man/man6/kontorix.6.gz share/doc/kontorix/copyright share/doc/kontorix/changelog.gz; do
     [[ -s $prefix/$file ]] || fail "missing $file"
 done
-zcat "$prefix/share/man/man6/kontorix.6.gz" 2>/dev/null | grep -q "Kontorix $version" ||
+zcat "$prefix/share/man/man6/kontorix.6.gz" 2>/dev/null | grep "Kontorix $version" >/dev/null ||
     fail "the manual page is not a compressed page of version $version"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/kontorix.png
@@ -164,8 +164,11 @@ if [[ $shown == 1 ]]; then
     if [[ -z $main ]]; then
         fail "the board shows but no main window titled '... - Kontorix'"
     # The icons of the prefix, which no desktop searches here.
-    elif ! xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (48 x 48)'; then
-        fail "the main window has no icon: $(xprop -id "$main" _NET_WM_ICON | head -c 200)"
+    else
+        # Read whole first: grep -q stops reading early, and pipefail would count xprop's
+        # broken pipe as a failure.
+        icon=$(xprop -id "$main" _NET_WM_ICON)
+        [[ $icon == *'Icon (48 x 48)'* ]] || fail "the main window has no icon: ${icon:0:200}"
     fi
     [[ -s $work/config/Kontorix32.ini ]] || fail "the first start wrote no configuration"
 else
