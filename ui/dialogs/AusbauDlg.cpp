@@ -1,6 +1,7 @@
 #include "ui/dialogs/AusbauDlg.h"
 
 #include "core/Textnummern.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -92,13 +93,7 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
     amount->addWidget(m_amountLabel);
     amount->addWidget(m_amount, 1);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok =
-        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::Yes).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);

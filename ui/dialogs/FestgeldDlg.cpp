@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 
 #include <QDialogButtonBox>
@@ -49,10 +50,7 @@ CFestgeldDlg::CFestgeldDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
     result->addRow(Text(doc.LoadText(kOffsetNewDepositLabel)), m_newDeposit);
     result->addRow(Text(doc.LoadText(kOffsetNewCashLabel)), m_newCash);
 
-    auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CFestgeldDlg::accept);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::No).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(balanceBox);

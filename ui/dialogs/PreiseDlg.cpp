@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 
 #include <QDialogButtonBox>
@@ -53,12 +54,7 @@ CPreiseDlg::CPreiseDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
         grid->setColumnStretch(column, 1);
     ShowFees();
 
-    auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::Yes).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 
 #include <QComboBox>
@@ -71,11 +72,7 @@ CVersicherungDlg::CVersicherungDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget*
     amounts->addRow(Text(doc.LoadText(kOffsetInsuranceCosts)), m_price);
     amounts->addRow(Text(doc.LoadText(kOffsetCashLabel)), m_cash);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok =
-        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::No).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chainBox);

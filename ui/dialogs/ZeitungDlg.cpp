@@ -3,6 +3,7 @@
 #include "core/Katalog.h"
 #include "core/KontorixDoc.h"
 #include "core/Textnummern.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -36,11 +37,7 @@ CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warn
     newsLayout->addWidget(picture, 0, Qt::AlignTop);
     newsLayout->addLayout(text, 1);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok =
-        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    const auto [buttons, ok] = OkButtons(*this, doc, EAbbrechen::No);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(news);

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "models/Zinsen.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -45,10 +46,7 @@ CZinsenDlg::CZinsenDlg(const CKontorixDoc& doc, int player, int bonus, int inter
     row->addLayout(form, 1);
     row->addWidget(picture, 0, Qt::AlignTop);
 
-    auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    const auto [buttons, ok] = OkButtons(*this, doc, EAbbrechen::No);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/PreiseDlg.h"
@@ -74,12 +75,7 @@ CZusammenstellenDlg::CZusammenstellenDlg(CKontorixDoc& doc, int field, COberflae
     m_pricesButton = new QPushButton(Text(doc.LoadText(kOffsetPricesAndYields)));
     m_pricesButton->setAutoDefault(false);
     connect(m_pricesButton, &QPushButton::clicked, this, &CZusammenstellenDlg::EditPrices);
-    auto* buttons = new QDialogButtonBox;
-    auto* ok = buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::Yes).box;
 
     auto* top = new QHBoxLayout;
     top->addWidget(ownerGroup, 1);

@@ -2,6 +2,7 @@
 
 #include "core/Textnummern.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/settings/Dateiwahl.h"
@@ -31,13 +32,7 @@ CMitspielerDlg::CMitspielerDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* par
     for (int i = 0; i < kPlayerCount; ++i)
         grid->addWidget(PlayerBox(i), i / 2, i % 2);
 
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* ok =
-        buttons->addButton(Text(doc.LoadText(kOffsetOk)), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CMitspielerDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CMitspielerDlg::reject);
+    QDialogButtonBox* buttons = OkButtons(*this, doc, EAbbrechen::Yes).box;
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
