@@ -14,6 +14,7 @@
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/KontorixApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
 #include "ui/dialogs/AusbauDlg.h"
@@ -35,25 +36,16 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <iostream>
 
 namespace {
 
 // The same dice, cards and questions on every run.
 constexpr std::uint32_t kSeed = 20261214;
-
-void LoadQtTranslations(int languageBase) {
-    static QTranslator translator;
-    if (translator.load(QLatin1String(languageBase == kGerman ? "qtbase_de" : "qtbase_en"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&translator);
-}
 
 // The dialogs with a page of their own in the manual, named after the page.
 void TakeDialogs(CShots& shots, CKontorixDoc& doc, CFensterOberflaeche& ui,
@@ -175,7 +167,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     doc.title = doc.LoadText(kOffsetNewGame);
-    LoadQtTranslations(language);
+    CKontorixApp::LoadQtTranslations(language);
 
     CKlang sound;
     CFensterOberflaeche ui(doc, sound);

@@ -28,11 +28,12 @@ public:
 
     // The layout from the screen width: large above 800 pixels.
     static bool LargeLayoutFor(int availableWidth) { return availableWidth > 800; }
+    // Qt's own buttons and dialogs in the game's language.
+    static void LoadQtTranslations(int languageBase);
 
 private:
     void ReadOptions();
     void FindFolders();
-    void LoadQtTranslations(int languageBase);
     void OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui);
 
     CDokumentStart m_start;
