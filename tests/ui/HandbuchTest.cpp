@@ -4,11 +4,24 @@
 #include "ui/help/Handbuch.h"
 
 #include "DialogCheck.h"
-#include "HelpContexts.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
+#include "models/Ausbau.h"
+#include "models/Besuch.h"
 #include "models/Einstellungen.h"
+#include "models/Festgeld.h"
 #include "models/Mitspieler.h"
+#include "models/Urkunde.h"
+#include "models/Versicherung.h"
+#include "models/Zusammenstellen.h"
+#include "models/casino/Einsatz.h"
+#include "models/casino/Karten.h"
+#include "models/casino/Wuerfel.h"
+#include "ui/dialogs/FrageDlg.h"
+#include "ui/dialogs/KatastropheDlg.h"
+#include "ui/dialogs/SpielerInfoDlg.h"
+#include "ui/dialogs/VerhandelnDlg.h"
+#include "ui/dialogs/ZeitungDlg.h"
 #include "ui/help/Hilfe.h"
 #include "ui/help/HilfeFenster.h"
 
@@ -176,8 +189,24 @@ TEST(HandbuchSearchTest, ReadsTitleAndTextButNotTheNavigationLine) {
 
 // Every help context the program sets, from the constants of the dialogs and pages.
 std::map<int, std::string> ProgramContexts() {
-    std::map<int, std::string> contexts = DialogHelpContexts();
-    contexts.emplace(CMitspieler::kHelpContext, "CMitspieler");
+    std::map<int, std::string> contexts = {
+        {CAusbau::kHelpContext, "CAusbau"},
+        {CBesuch::kHelpContext, "CBesuch"},
+        {CEinsatz::kHelpContext, "CEinsatz"},
+        {CKarten::kHelpContext, "CKarten"},
+        {CWuerfel::kHelpContext, "CWuerfel"},
+        {CFestgeld::kHelpContext, "CFestgeld"},
+        {CZusammenstellen::kHelpContext, "CZusammenstellen"},
+        {CPreise::kHelpContext, "CPreise"},
+        {CUrkunde::kHelpContext, "CUrkunde"},
+        {CVersicherung::kHelpContext, "CVersicherung"},
+        {CSpielerInfoDlg::kHelpContext, "CSpielerInfoDlg"},
+        {CFrageDlg::kHelpContext, "CFrageDlg"},
+        {CZeitungDlg::kHelpContext, "CZeitungDlg"},
+        {CKatastropheDlg::kHelpContext, "CKatastropheDlg"},
+        {CVerhandelnDlg::kHelpContext, "CVerhandelnDlg"},
+        {CMitspieler::kHelpContext, "CMitspieler"},
+    };
     for (int page = 0; page < kSettingsPages; ++page)
         contexts.emplace(PageHelpContext(static_cast<ESeite>(page)),
                          "settings page " + std::to_string(page));

@@ -72,14 +72,6 @@ private:
     QTemporaryDir m_root;
 };
 
-QPushButton* Button(QWidget& parent, const QString& text) {
-    for (auto* button : parent.findChildren<QPushButton*>())
-        if (button->text() == text)
-            return button;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 // Whether Qt keeps input from a window because a modal dialog is open, as it last said.
 class CBlockWatch : public QObject {
 public:

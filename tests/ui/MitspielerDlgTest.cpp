@@ -15,15 +15,6 @@
 
 namespace {
 
-QPushButton* Button(QWidget& parent, const QString& text, int which = 0) {
-    int seen = 0;
-    for (auto* button : parent.findChildren<QPushButton*>())
-        if (button->text() == text && seen++ == which)
-            return button;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 // The test window's players: 1 a person, 2 a computer, 3 and 4 out of the game.
 class MitspielerDlgTest : public ::testing::Test {
 protected:

@@ -27,15 +27,6 @@ QString Table(const CKontorixDoc& doc, int offset) {
     return QString::fromStdString(doc.LoadText(offset));
 }
 
-QPushButton* Button(QWidget& parent, const QString& text, int which = 0) {
-    int seen = 0;
-    for (auto* button : parent.findChildren<QPushButton*>())
-        if (button->text() == text && seen++ == which)
-            return button;
-    ADD_FAILURE() << "no button " << text.toStdString();
-    return nullptr;
-}
-
 template <typename Widget> Widget* ByText(QWidget& parent, const QString& text) {
     for (auto* w : parent.findChildren<Widget*>())
         if (w->text() == text)

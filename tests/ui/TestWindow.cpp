@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <algorithm>
@@ -64,6 +65,15 @@ void CDialogAnswerer::Answer(QPointer<QDialog> dialog) {
             dialog->reject();
     }
     std::erase(m_answering, dialog);
+}
+
+QPushButton* Button(QWidget& parent, const QString& text, int which) {
+    int seen = 0;
+    for (auto* button : parent.findChildren<QPushButton*>())
+        if (button->text() == text && seen++ == which)
+            return button;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
 }
 
 namespace {

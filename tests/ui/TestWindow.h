@@ -22,11 +22,15 @@
 
 class CKontorixView;
 class QLabel;
+class QPushButton;
 
 // GoogleTest prints Qt's strings as text.
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+
+// The `which`-th push button labelled `text` inside `parent`; a test failure when there is none.
+QPushButton* Button(QWidget& parent, const QString& text, int which = 0);
 
 // Answers every modal dialog and message box that opens while it lives, as a person at the
 // screen would, and notes each one. Message boxes get the next scripted reply, else "No" or
