@@ -332,15 +332,3 @@ int PlannedDeposit(const CKontorixDoc& doc) {
     const long long amount = static_cast<long long>(p.cash) - 2LL * VisitRisk(doc, p.index);
     return amount >= kSmallestDeposit ? static_cast<int>(amount) : 0;
 }
-
-std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
-    std::vector<std::string> lines;
-    if (doc.disastersOn) {
-        for (const auto& d : doc.disasters)
-            if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
-                lines.push_back(doc.ChainName(d.chain) + ":" + d.name);
-    }
-    if (lines.empty())
-        lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));
-    return lines;
-}

@@ -27,8 +27,6 @@ inline constexpr int kCashForDeposit = 5000;
 inline constexpr int kFirstDepositField = 28;
 // and only a sum of at least this much, left after keeping twice the reserve in cash.
 inline constexpr int kSmallestDeposit = 10000;
-// A disaster shows in the warnings while fewer than this many of its countdown's turns are left.
-inline constexpr int kWarningTurns = 10;
 
 // The largest yield of the present level among other owners' fields, doubled for a whole chain.
 int VisitRisk(const CKontorixDoc& doc, int player);
@@ -81,6 +79,3 @@ bool CanRaise(const CKontorixDoc& doc, long long amount);
 
 // The fixed deposit the current computer player makes on its turn; 0 for none.
 int PlannedDeposit(const CKontorixDoc& doc);
-
-// The disasters the current player is warned of: "chain:kind" lines, or the all-clear.
-std::vector<std::string> WarningsList(const CKontorixDoc& doc);

@@ -1,5 +1,6 @@
 #include "core/Katastrophe.h"
 
+#include "core/KontorixDoc.h"
 #include "core/Texte.h"
 #include "core/Textnummern.h"
 #include "core/Zufall.h"
@@ -17,4 +18,16 @@ void CKatastrophe::Draw(CZufall& random, int largestAmount) {
     roundsToSitOut = random.RandomRange(0, 5) > 3 ? 5 : 0;
     amount = 750 * random.RandomRange(10, std::max(10, largestAmount / 750));
     destroysExpansion = random.RandomRange(0, 10) > 7;
+}
+
+std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
+    std::vector<std::string> lines;
+    if (doc.disastersOn) {
+        for (const auto& d : doc.disasters)
+            if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
+                lines.push_back(doc.ChainName(d.chain) + ":" + d.name);
+    }
+    if (lines.empty())
+        lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));
+    return lines;
 }

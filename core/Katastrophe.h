@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+class CKontorixDoc;
 class CZufall;
 
 // What one kind of disaster will do, and when.
@@ -21,3 +23,9 @@ public:
     // Draws countdown, chain, sitting out, amount and destruction afresh.
     void Draw(CZufall& random, int largestAmount);
 };
+
+// A disaster shows in the warnings while fewer than this many of its countdown's turns are left.
+inline constexpr int kWarningTurns = 10;
+
+// The disasters the current player is warned of: "chain:kind" lines, or the all-clear.
+std::vector<std::string> WarningsList(const CKontorixDoc& doc);

@@ -2,19 +2,39 @@
 
 #include "core/Layout.h"
 #include "core/Textnummern.h"
+#include "engine/seats/RechnerStark.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
 
 #include <algorithm>
+#include <random>
 
-namespace {
+CSpielleitung::CSpielleitung(CKontorixDoc& doc, COberflaeche& ui)
+    : m_doc(doc), m_ui(ui), m_seats(*this) {}
 
-bool AnyPersonActive(const CKontorixDoc& doc) {
-    return std::any_of(doc.players.begin(), doc.players.end(),
-                       [](const CSpieler& p) { return p.Active() && !p.computer; });
+CSpielleitung::~CSpielleitung() = default;
+
+bool CSpielleitung::AnyPersonActive() {
+    for (const auto& p : m_doc.players)
+        if (p.Active() && Seat(p.index).Person())
+            return true;
+    return false;
 }
 
-} // namespace
+void CSpielleitung::RaiseFunds(long long amount) {
+    m_lastNeed = amount;
+    Seat(m_doc.current).RaiseFunds(amount);
+}
+
+CAntwort CSpielleitung::ComputerAnswersProposal(const CHandel& deal) {
+    if (!IsValidPlayer(deal.partner))
+        return {};
+    return Seat(deal.partner).AnswerProposal(deal);
+}
+
+CTipp CSpielleitung::Hint() {
+    return CRechnerStark::Hint(*this);
+}
 
 void CSpielleitung::Roll() {
     // The roll button is off and the Space key does nothing while a turn runs.
@@ -37,8 +57,8 @@ void CSpielleitung::PlayTurns(bool whileComputersMove) {
     const CTurnFrontEnd::CTurn turn(m_ui);
     try {
         PlayOneTurn();
-        while (whileComputersMove && m_doc.Current().computer && m_doc.Current().Active() &&
-               AnyPersonActive(m_doc))
+        while (whileComputersMove && !Seat(m_doc.current).Person() && m_doc.Current().Active() &&
+               AnyPersonActive())
             PlayOneTurn();
     } catch (const CTurnFrontEnd::CLost&) {
         // A new game began while the front end had control: it stays exactly as it was set up.
@@ -135,7 +155,7 @@ void CSpielleitung::PlayOneTurn() {
     if ((status.dieA != status.dieB || turnEnds) && !status.newGame)
         NextPlayer();
     if (!status.newGame)
-        ComputerStartOfTurn();
+        Seat(m_doc.current).StartOfTurn();
     status.newGame = false;
 }
 
@@ -175,8 +195,8 @@ void CSpielleitung::ActOnField(bool& turnEnds) {
     }
     if (p.position == feld::kNewspaper)
         NewspaperStand();
-    else if (p.computer && p.inGame)
-        ComputerWarnings();
+    else if (p.inGame)
+        Seat(p.index).AwayFromNewspaper();
     if (GameOver())
         return;
     if (p.position == feld::kCardCasino)
@@ -269,8 +289,7 @@ void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
 
 bool CSpielleitung::GoBankrupt() {
     CSpieler& p = m_doc.Current();
-    if (p.computer && p.strength != EStaerke::Normal && CanRaise(m_doc, m_lastNeed))
-        ++stats.avoidableBankruptcies;
+    Seat(p.index).GoesBankrupt(m_lastNeed);
     SoundSlot(EKlang::Bankrupt);
     ++stats.bankruptcies;
     ++stats.bankruptciesOf[p.index];
@@ -303,7 +322,7 @@ bool CSpielleitung::GoBankrupt() {
         ++left;
         if (richest < 0 || q.wealth > m_doc.players[richest].wealth)
             richest = q.index;
-        if (!q.computer)
+        if (Seat(q.index).Person())
             ++people;
     }
     if (left > 1 && people > 0)

@@ -5,7 +5,9 @@
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
 #include "engine/TurnFrontEnd.h"
-#include "engine/Vorausschau.h"
+#include "engine/seats/Aufzeichnung.h"
+#include "engine/seats/Sitzordnung.h"
+#include "engine/seats/Vorausschau.h"
 #include "files/Dateiergebnis.h"
 #include "files/Dateisuche.h"
 #include "files/Textdatei.h"
@@ -35,23 +37,7 @@ struct CSpielstatistik {
     long long stagesBuilt = 0;
     long long tradesMade = 0;
     long long bankruptcies = 0;
-    // Bankruptcies of easy or strong computers that could have raised the money by the rules.
-    long long avoidableBankruptcies = 0;
     std::array<long long, kPlayerCount> bankruptciesOf{};
-};
-
-// The processor time computer players spent on their decisions, per strength.
-struct CDenkzeiten {
-    long long decisions = 0;
-    double totalMs = 0;
-    double maxMs = 0;
-    std::vector<float> samples; // only while sampling is on
-};
-
-// A computer player's decision and why, for a game log.
-struct CBegruendet {
-    int player = 0;
-    CGrund reason;
 };
 
 // The advice for a person: what the strong computer would do in his place, and why.
@@ -59,7 +45,8 @@ struct CTipp {
     std::string text;
 };
 
-// Plays the turns: dice, walking, the action of each field, the computer players.
+// Plays the turns: dice, walking, the action of each field. Whatever a player decides, the
+// player's seat answers (engine/seats/).
 class CSpielleitung {
 public:
     static constexpr int kDiceFrameMs = 100;
@@ -73,11 +60,9 @@ public:
     CSpielstatus status;
     CSpielstatistik stats;
     ESpielende lastEnd = ESpielende::Winner;
-    CDenkvorgaben thinking;
-    std::array<CDenkzeiten, 3> thinkingTimes; // by EStaerke
-    bool sampleThinkingTimes = false;         // measure every decision (processor time per thread)
-    bool explains = true; // keep the reasons of computer decisions (off in the look-ahead)
-    int lastWinner = -1;  // the declared winner, or the richest one left after bankruptcies
+    CDenkvorgaben thinking; // how long and how far the strong players look ahead
+    CAufzeichnung recorder; // the seats' thinking times, reasons and avoidable bankruptcies
+    int lastWinner = -1;    // the declared winner, or the richest one left after bankruptcies
 
     // One turn of the current player, then the turns of the computer players that follow.
     // Ignored while a turn runs.
@@ -129,19 +114,10 @@ public:
     void DisasterCheck();
     void DisasterStrike(int kind);
 
-    // Computer players.
-    void ComputerStartOfTurn();
-    void ComputerTradeRound();
-    void ComputerSellDown();
-    void ComputerExpand();
-    void ComputerDeposits();
-    void ComputerInsuranceRound();
-    void ComputerWarnings();
-    int ComputerCasino();
-    // Cancels insurances of a computer that cannot pay amount, until it can.
-    void ComputerCancelInsurances(int amount);
-    // Easy and strong computers raise what the current player lacks for a payment: deposit,
-    // insurances, then stages, the cheapest first. Nothing for people and normal computers.
+    // The seat of a player: whoever answers the turn's questions for that player.
+    CPlatz& Seat(int player) { return m_seats[player]; }
+    CSitzordnung& Seats() { return m_seats; }
+    // What the current player lacks for a payment of amount is raised, if the seat does so.
     void RaiseFunds(long long amount);
     // Builds the planned levels for the current player, paying for them.
     void BuildStages(const std::vector<std::pair<int, int>>& plan);
@@ -151,60 +127,43 @@ public:
     // What the strong computer would do now in the current player's place; changes nothing.
     CTipp Hint();
     // The newest reasons of the computer players' decisions, oldest first.
-    const std::deque<CBegruendet>& Reasons() const { return m_reasons; }
+    const std::deque<CBegruendet>& Reasons() const { return recorder.Reasons(); }
     // The reason of the player's latest decision in the document's language; empty if none.
-    std::string LastReason(int player) const;
+    std::string LastReason(int player) const { return recorder.LastReason(m_doc, player); }
     // The look-ahead's own random stream; the real game's generator is never drawn from.
-    void SetThinkingSeed(std::uint32_t seed);
+    void SetThinkingSeed(std::uint32_t seed) { m_seats.SetThinkingSeed(seed); }
 
     void ClearTradeMarks();
     // The player's piece to its home, keeping the pieces-here counts right.
     void SendHome(int player);
 
     CKontorixDoc& Doc() { return m_doc; }
+    // For the seats: the front end, the sounds, the data files, and whether the game ended.
+    CTurnFrontEnd& FrontEnd() { return m_ui; }
+    void Sound(const std::string& file, bool playFully);
+    void SoundSlot(EKlang slot, bool playFully);
+    void SoundSlot(EKlang slot) { SoundSlot(slot, m_doc.soundPlayFully); }
+    // The lines of a data file (question or mail file) found by its name.
+    const std::vector<std::string>* DataFileLines(const std::string& name);
+    bool GameOver() const { return status.newGame; }
 
 private:
     void PlayTurns(bool whileComputersMove);
     void PlayOneTurn();
     bool RefusedWhileBusy();
+    bool AnyPersonActive();
     void RollDice();
     void ActOnField(bool& turnEnds);
     void EndOfTurn();
-    void Sound(const std::string& file, bool playFully);
-    void SoundSlot(EKlang slot, bool playFully);
-    void SoundSlot(EKlang slot) { SoundSlot(slot, m_doc.soundPlayFully); }
     std::string Name(int player) const { return m_doc.players[player].name; }
-    bool GameOver() const { return status.newGame; }
     void Transfer(int shop, int from, int to);
     void EndChainInsurances(int chain, int owner);
 
-    // The lines of a data file (question or mail file) found by its name.
-    const std::vector<std::string>* DataFileLines(const std::string& name);
-
-    // Strength-dependent decisions.
-    EStaerke Strength() const;
-    bool ComputerBuys(int field);
-    bool InsuranceWanted();
-    int CasinoShare();
-    CAntwort ComputerAnswersComputer(const CHandel& deal);
-    bool StrongProposes(CHandel& deal);
-    void StrongSellDown();
-    void StrongExpand();
-    bool StrongDeposits();
-    void Explain(int player, const CGrund& reason);
-    CVorausschau& Thinker();
-    CAbwaegung Weigh(int self, bool turnEnds, const std::vector<CZug>& options);
-    double StartTiming() const;
-    void RecordTime(EStaerke level, double start);
-
-    static constexpr size_t kReasonsKept = 100;
-    std::deque<CBegruendet> m_reasons;
-    std::unique_ptr<CVorausschau> m_thinker;
-    std::uint32_t m_thinkingSeed;
     long long m_lastNeed = 0; // the payment RaiseFunds was last asked for
 
     CKontorixDoc& m_doc;
     CTurnFrontEnd m_ui;
     CDateisuche m_dataFiles;
     CTextCache m_textFiles;
+    CSitzordnung m_seats; // last: the seats reach the members above
 };

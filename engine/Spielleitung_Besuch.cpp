@@ -14,10 +14,7 @@ void CSpielleitung::LandOnShop(int field) {
     CFeld& f = m_doc.fields[field];
     CSpieler& p = m_doc.Current();
     if (!f.HasOwner()) {
-        if (p.computer) {
-            if (ComputerBuys(field))
-                BuyShop(field);
-        } else if (m_ui.OfferShop(field)) {
+        if (Seat(p.index).BuysShop(field)) {
             if (p.Funds() < f.prices[0])
                 m_ui.ShowMessage(m_doc.LoadText(kOffsetCreditTooLow));
             else
@@ -31,18 +28,11 @@ void CSpielleitung::LandOnShop(int field) {
     CSpieler& o = m_doc.players[f.owner];
     if (!m_doc.incomeOnVacation && o.roundsToSitOut != 0)
         return;
-    if (!p.computer || m_doc.Message(EMeldung::ComputerVisitsShop))
-        m_ui.ShowVisit(field);
+    Seat(p.index).AnnounceVisit(field);
 
     int fee = f.VisitFee(f.level);
     RaiseFunds(fee);
-    if (p.computer && p.Funds() < fee && p.fixedDeposit > 0) {
-        const int charge = SaturatedAdd(fee, WithdrawalFee(m_doc, fee));
-        DepositTransaction(false, p.fixedDeposit <= fee ? p.fixedDeposit
-                                                        : std::min(p.fixedDeposit, charge));
-    }
-    if (p.computer && p.Funds() < fee)
-        ComputerCancelInsurances(fee);
+    Seat(p.index).CoverFee(fee);
     if (!p.Pay(fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
         const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
@@ -71,8 +61,23 @@ void CSpielleitung::BuyShop(int field) {
     ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
-    if (p.computer)
-        Sound(f.soundFile, true);
+    Seat(p.index).ShopBought(field);
+}
+
+void CSpielleitung::BuildStages(const std::vector<std::pair<int, int>>& plan) {
+    CSpieler& p = m_doc.Current();
+    for (const auto& [field, level] : plan) {
+        CFeld& f = m_doc.fields[field];
+        if (level <= f.level)
+            continue;
+        const long long cost = f.PriceSum(f.level + 1, level);
+        if (cost > INT32_MAX || !p.PayForProperty(static_cast<int>(cost)))
+            continue;
+        stats.stagesBuilt += level - f.level;
+        f.level = level;
+        m_ui.InvalidateLevelStrip(field);
+    }
+    m_ui.RefreshPanel();
 }
 
 void CSpielleitung::DepositTransaction(bool deposit, int amount) {

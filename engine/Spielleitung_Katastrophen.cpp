@@ -54,12 +54,5 @@ void CSpielleitung::DisasterStrike(int kind) {
         }
         return;
     }
-    if (!p.computer)
-        return;
-    // A computer's insurance pays out once and ends, refunded at the price it was bought for.
-    EndInsurance(m_doc, p.index, d.chain, kind);
-    if (m_doc.Message(EMeldung::ComputerInsurance))
-        m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetComputerCancelsInsurance),
-                               {p.name, d.name, m_doc.ChainName(d.chain)}),
-                        m_doc.LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
+    Seat(p.index).InsuredDisaster(kind);
 }

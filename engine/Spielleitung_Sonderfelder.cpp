@@ -42,19 +42,7 @@ void CSpielleitung::MailField() {
     const CPostkarte card = DrawMailCard(DataFileLines(m_doc.MailFile()), m_doc.random);
     Sound(m_doc.fields[feld::kMail].soundFile, m_doc.soundPlayFully);
 
-    std::string text;
-    if (!p.computer) {
-        text = card.text;
-    } else {
-        if (card.money > 0)
-            text +=
-                m_doc.LoadText(kOffsetMailMoney) + " " + m_doc.FormatMoney(card.money) + "\r\n\r\n";
-        if (card.money < 0)
-            text +=
-                m_doc.LoadText(kOffsetMailBill) + " " + m_doc.FormatMoney(-card.money) + "\r\n\r\n";
-        if (card.HasTarget())
-            text += m_doc.LoadText(kOffsetMailGoTo);
-    }
+    const std::string text = Seat(p.index).MailText(card);
     m_ui.ShowNotice(text, m_doc.LoadText(kOffsetMailFor) + " " + p.name, p.pictureFile);
 
     if (card.money > 0 && !p.Receive(card.money)) {
@@ -91,17 +79,10 @@ void CSpielleitung::PriceRise() {
 
 void CSpielleitung::Casino(ECasino casino) {
     CSpieler& p = m_doc.Current();
-    int result = 0;
-    if (p.computer) {
-        result = ComputerCasino();
-    } else {
-        const int field = casino == ECasino::Dice ? feld::kDiceCasino : feld::kCardCasino;
-        Sound(m_doc.fields[field].soundFile, m_doc.soundPlayFully);
-        const auto played = m_ui.PlayCasino(casino);
-        if (!played)
-            return;
-        result = *played;
-    }
+    const auto played = Seat(p.index).PlayCasino(casino);
+    if (!played)
+        return;
+    const int result = *played;
     if (result < 0)
         RaiseFunds(-static_cast<long long>(result));
     if (result < 0 && !p.Pay(-result)) {
@@ -130,32 +111,12 @@ void CSpielleitung::CrackPot() {
 }
 
 void CSpielleitung::NewspaperStand() {
-    const CSpieler& p = m_doc.Current();
-    if (!p.computer)
-        m_ui.ShowNewspaper(WarningsList(m_doc));
-    else if (m_doc.insuranceOn && m_doc.disastersOn)
-        ComputerInsuranceRound();
+    Seat(m_doc.current).AtNewspaperStand();
 }
 
 void CSpielleitung::QuestionField() {
     CSpieler& p = m_doc.Current();
-    bool right = false;
-    if (p.computer) {
-        // The computer reads no question: it is right in half of the draws.
-        right = m_doc.random.RandomRange(1, 10) <= 5;
-        SoundSlot(right ? EKlang::Right : EKlang::Wrong);
-        m_ui.ShowComputerAnswer(
-            m_doc.LoadText(right ? kOffsetComputerAnsweredRight : kOffsetComputerAnsweredWrong));
-    } else {
-        Sound(m_doc.fields[p.position].soundFile, m_doc.soundPlayFully);
-        auto question = DrawQuestion(DataFileLines(p.questionFile), m_doc.random);
-        if (!question) {
-            m_ui.ShowMessage(m_doc.LoadText(kOffsetQuestionFileMissing));
-            question = CFrage{};
-        }
-        right = m_ui.AskQuestion(*question);
-    }
-    if (right) {
+    if (Seat(p.index).AnswerQuestion()) {
         if (!p.Receive(m_doc.knowledgeBonus)) {
             DeclareWinner(p.index);
             return;

@@ -284,7 +284,7 @@ TEST_F(TradeRoundTest, TheShopsAreMarkedWhileTheProposalIsShown) {
     } marks;
     marks.board = &doc;
     CSpielleitung game(doc, marks);
-    game.ComputerTradeRound();
+    dynamic_cast<CRechner&>(game.Seat(doc.current)).TradeRound();
     ASSERT_EQ(marks.marked.size(), 2u);
     EXPECT_EQ(marks.marked[0], (std::vector<int>{12, 15}));
     EXPECT_EQ(marks.marked[1], (std::vector<int>{11, 14}));
@@ -294,7 +294,7 @@ TEST_F(TradeRoundTest, TheShopsAreMarkedWhileTheProposalIsShown) {
 TEST_F(TradeRoundTest, BetweenComputersTheProposalIsOnlyShown) {
     Player(0).computer = true;
     Player(2).computer = false; // a person stays in the game
-    engine.ComputerTradeRound();
+    Computer().TradeRound();
     EXPECT_TRUE(ui.Logged("ShowProposal inform"));
     EXPECT_EQ(Field(12).owner, 1);
     EXPECT_EQ(Field(15).owner, 0);
@@ -534,7 +534,7 @@ TEST_P(ExpandTest, HalfTheFundsAboveTheReserveSpreadEvenlyOverTheChain) {
     Player(1).wealth = 50000;
     Stand(1, 11);
 
-    engine.ComputerExpand();
+    Computer().Expand();
 
     EXPECT_EQ(Field(11).level, row.expected11);
     EXPECT_EQ(Field(12).level, row.expected12);
@@ -568,7 +568,7 @@ TEST_F(ComputerTest, NoBuildingBelowTheReserve) {
     Field(19).level = 5; // a yield of 15600
     Funds(1, 15599);
     Stand(1, 11);
-    engine.ComputerExpand();
+    Computer().Expand();
     EXPECT_EQ(Field(11).level, 0);
     EXPECT_EQ(Field(12).level, 0);
 }
@@ -624,7 +624,7 @@ TEST_P(ComputerDepositTest, LateInTheGameSpareCashGoesIntoTheDeposit) {
     Player(1).wealth = 90000;
     Stand(1, row.position);
 
-    engine.ComputerDeposits();
+    Computer().Deposits();
 
     EXPECT_EQ(Player(1).fixedDeposit, row.deposited);
     EXPECT_EQ(Player(1).cash, row.cash - row.deposited);
@@ -662,7 +662,7 @@ TEST_P(ComputerWithdrawalTest, OnThePriceRiseFieldItRefillsTheReserve) {
     Player(1).fixedDeposit = row.deposit;
     Player(1).cash = row.cash;
     Stand(1, row.position);
-    engine.ComputerDeposits();
+    Computer().Deposits();
     EXPECT_EQ(Player(1).fixedDeposit, row.deposit - row.withdrawn);
     EXPECT_EQ(Player(1).cash, row.cash + row.withdrawn); // no penalty on field 10
 }
@@ -682,10 +682,10 @@ TEST_F(ComputerTest, WithDepositsSwitchedOffTheStartOfTurnLeavesThemAlone) {
     Player(1).cash = 5000;
     Stand(1, 10);
     doc.depositsOn = false;
-    engine.ComputerStartOfTurn();
+    engine.Seat(doc.current).StartOfTurn();
     EXPECT_EQ(Player(1).fixedDeposit, 8000);
     doc.depositsOn = true;
-    engine.ComputerStartOfTurn();
+    engine.Seat(doc.current).StartOfTurn();
     EXPECT_EQ(Player(1).fixedDeposit, 0);
 }
 
@@ -716,7 +716,7 @@ protected:
 TEST_F(ComputerInsuranceTest, ItInsuresEveryThreatToItsWholeChains) {
     Player(1).insurancePause = 3;
     Funds(1, 30000);
-    engine.ComputerInsuranceRound();
+    Computer().InsuranceRound();
     EXPECT_EQ(InsuredKinds(11), (std::vector<int>{0, 2}));
     EXPECT_EQ(InsuredKinds(12), (std::vector<int>{0, 2}));
     EXPECT_EQ(InsuredKinds(1), std::vector<int>{1});
@@ -732,7 +732,7 @@ TEST_F(ComputerInsuranceTest, ItInsuresEveryThreatToItsWholeChains) {
 
 TEST_F(ComputerInsuranceTest, EachPremiumMustLeaveMoreThanTheReserve) {
     Funds(1, 7000); // 6000 + 1000 is not below 7000; 4000 + 1000 is
-    engine.ComputerInsuranceRound();
+    Computer().InsuranceRound();
     EXPECT_TRUE(InsuredKinds(12).empty());
     EXPECT_EQ(InsuredKinds(4), std::vector<int>{1});
     EXPECT_EQ(Player(1).Funds(), 3000);
@@ -742,14 +742,14 @@ TEST_F(ComputerInsuranceTest, EachPremiumMustLeaveMoreThanTheReserve) {
 TEST_F(ComputerInsuranceTest, AnInsuranceIsNotBoughtTwice) {
     Field(11).insured[0] = Field(12).insured[0] = true;
     Funds(1, 30000);
-    engine.ComputerInsuranceRound();
+    Computer().InsuranceRound();
     EXPECT_EQ(Player(1).Funds(), 30000 - 10000);
 }
 
 TEST_F(ComputerInsuranceTest, WithoutItsMessageTheInsuranceIsSilent) {
     doc.messages[static_cast<int>(EMeldung::ComputerInsurance)] = false;
     Funds(1, 30000);
-    engine.ComputerInsuranceRound();
+    Computer().InsuranceRound();
     EXPECT_TRUE(ui.notices.empty());
     EXPECT_EQ(InsuredKinds(12), (std::vector<int>{0, 2}));
 }
@@ -758,12 +758,12 @@ TEST_F(ComputerInsuranceTest, WarningsAreBoughtEveryFifteenMoves) {
     Funds(1, 100000);
     for (int round = 0; round < 2; ++round) {
         for (int move = 1; move < 15; ++move) {
-            engine.ComputerWarnings();
+            Computer().Warnings();
             ASSERT_EQ(Player(1).insurancePause, 15 - move);
             ASSERT_TRUE(ui.NoticesTitled(Text(101)).size() == static_cast<size_t>(round));
         }
         const int funds = Player(1).Funds();
-        engine.ComputerWarnings();
+        Computer().Warnings();
         EXPECT_EQ(Player(1).insurancePause, 15);
         const auto notices = ui.NoticesTitled(Text(101));
         ASSERT_EQ(notices.size(), static_cast<size_t>(round + 1));
@@ -796,7 +796,7 @@ TEST_P(WarningsTest, WarningsOnlyForAWholeChainWithBothFunctionsAndMoney) {
     doc.disastersOn = row.disastersOn;
     Funds(1, row.funds);
     Player(1).insurancePause = 1;
-    engine.ComputerWarnings();
+    Computer().Warnings();
     EXPECT_EQ(ui.NoticesTitled(Text(101)).size(), row.buys ? 1u : 0u);
     EXPECT_EQ(Player(1).insurancePause, row.buys ? 15 : 0);
     if (!row.buys) {

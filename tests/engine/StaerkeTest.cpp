@@ -3,7 +3,7 @@
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
 #include "core/Textnummern.h"
-#include "engine/Vorausschau.h"
+#include "engine/seats/Vorausschau.h"
 
 #include <string>
 #include <utility>
@@ -176,7 +176,7 @@ TEST_P(ProposalLevelTest, OnlyTheEasyPlayerLeavesTheChainCompletingSwapUnpropose
     Player(2).computer = true;
     Player(1).strength = GetParam();
     Stand(1, 35);
-    engine.ComputerTradeRound();
+    Computer().TradeRound();
     const bool swapped = Field(9).owner == 1 && Field(11).owner == 2;
     EXPECT_EQ(swapped, GetParam() != EStaerke::Leicht);
 }
@@ -224,7 +224,7 @@ TEST_P(RaiseTest, ComputerRaisesWhatTheRulesAllowBeforeGoingBankrupt) {
         Funds(1, fee - 1000);
     RollFrom(1, 31, 1, 3);
     EXPECT_EQ(Player(1).inGame, row.survives);
-    EXPECT_EQ(engine.stats.avoidableBankruptcies, 0);
+    EXPECT_EQ(engine.recorder.avoidableBankruptcies, 0);
     if (row.survives) {
         EXPECT_GE(Player(1).Funds(), 0);
         EXPECT_EQ(Player(0).cash, CSpieler::kStartCash + fee);

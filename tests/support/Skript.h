@@ -3,6 +3,7 @@
 #include "core/Pruefung.h"
 #include "engine/Oberflaeche.h"
 #include "engine/Spielleitung.h"
+#include "engine/seats/Rechner.h"
 #include "files/Konfiguration.h"
 
 #include <deque>
@@ -220,6 +221,8 @@ protected:
 
     CSpieler& Player(int index) { return doc.players[index]; }
     CFeld& Field(int index) { return doc.fields[index]; }
+    // The seat of the current player, who must be a computer.
+    CRechner& Computer() { return dynamic_cast<CRechner&>(engine.Seat(doc.current)); }
 
     // The next roll shows these faces (1..6); the four animation frames before it show 1+2.
     void NextRoll(int faceA, int faceB) {

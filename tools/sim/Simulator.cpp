@@ -54,7 +54,7 @@ struct CSimulator::CTeile {
           person(doc, o.seed ^ 0x9E3779B9u), engine(doc, person) {
         engine.SetThinkingSeed(o.seed ^ 0x5BD1E995u);
         engine.thinking.thinkMs = o.thinkMs;
-        engine.sampleThinkingTimes = !o.levels.empty();
+        engine.recorder.sampleThinkingTimes = !o.levels.empty();
     }
     CKontorixDoc doc;
     CSimSpieler person;
@@ -128,7 +128,7 @@ void CSimulator::TallyLevels(CSimErgebnis& result, const std::array<int, kPlayer
         ++r.seatsPlayed;
         if (bankrupt) {
             ++r.bankruptcies;
-            if (engine.stats.avoidableBankruptcies != avoidableBefore)
+            if (engine.recorder.avoidableBankruptcies != avoidableBefore)
                 ++r.avoidableBankruptcies;
         }
     }
@@ -169,7 +169,7 @@ CSimErgebnis CSimulator::Play() {
         seat(game);
         const long long endedBefore = engine.stats.gamesEnded;
         const auto bankruptBefore = engine.stats.bankruptciesOf;
-        const long long avoidableBefore = engine.stats.avoidableBankruptcies;
+        const long long avoidableBefore = engine.recorder.avoidableBankruptcies;
         m_parts->person.ended = false;
         long long turns = 0;
         while (engine.stats.gamesEnded == endedBefore && turns < m_options.maxTurns) {
@@ -178,7 +178,7 @@ CSimErgebnis CSimulator::Play() {
             if (engine.stats.gamesEnded != endedBefore || !m_options.check)
                 continue;
             auto broken = CheckInvariants(doc);
-            if (!broken && engine.stats.avoidableBankruptcies != avoidableBefore)
+            if (!broken && engine.recorder.avoidableBankruptcies != avoidableBefore)
                 broken = "an easy or strong computer went bankrupt though it could have paid";
             if (broken)
                 result.broken = "game " + std::to_string(game + 1) + ", turn " +
@@ -209,7 +209,7 @@ CSimErgebnis CSimulator::Play() {
     result.stagesBuilt = engine.stats.stagesBuilt;
     result.tradesMade = engine.stats.tradesMade;
     for (int level = 0; level < 3; ++level) {
-        const CDenkzeiten& t = engine.thinkingTimes[level];
+        const CDenkzeiten& t = engine.recorder.thinkingTimes[level];
         CStufenergebnis& r = result.levels[level];
         r.decisions = t.decisions;
         r.totalMs = t.totalMs;

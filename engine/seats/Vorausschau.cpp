@@ -1,4 +1,4 @@
-#include "engine/Vorausschau.h"
+#include "engine/seats/Vorausschau.h"
 
 #include "core/KontorixDoc.h"
 #include "engine/Spielleitung.h"
@@ -66,7 +66,7 @@ double ThreadMilliseconds() {
 
 struct CVorausschau::CTeile {
     explicit CTeile(const CKontorixDoc& doc) : copy(doc), engine(copy, ui) {
-        engine.explains = false;
+        engine.recorder.explains = false;
     }
     CKontorixDoc copy;
     CDenkOberflaeche ui;
@@ -97,7 +97,7 @@ double CVorausschau::PlayOn(const CKontorixDoc& doc, int self, bool turnEnds, co
         option(engine);
         if (turnEnds) {
             engine.NextPlayer();
-            engine.ComputerStartOfTurn();
+            engine.Seat(copy.current).StartOfTurn();
         }
         for (int turn = 0; turn < horizon; ++turn)
             engine.PlayTurn();

@@ -1,0 +1,54 @@
+#include "engine/seats/Mensch.h"
+
+#include "ai/Rechner.h"
+#include "core/Katastrophe.h"
+#include "core/Textnummern.h"
+#include "engine/Spielleitung.h"
+#include "files/Fragedatei.h"
+#include "files/Postkarte.h"
+
+bool CMensch::Fits(const CSpieler& p) const {
+    return !p.computer;
+}
+
+bool CMensch::BuysShop(int field) {
+    return Ui().OfferShop(field);
+}
+
+void CMensch::AnnounceVisit(int field) {
+    Ui().ShowVisit(field);
+}
+
+std::string CMensch::MailText(const CPostkarte& card) {
+    return card.text;
+}
+
+bool CMensch::AnswerQuestion() {
+    CSpielleitung& e = Engine();
+    const CSpieler& p = Self();
+    e.Sound(Doc().fields[p.position].soundFile, Doc().soundPlayFully);
+    auto question = DrawQuestion(e.DataFileLines(p.questionFile), Doc().random);
+    if (!question) {
+        Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
+        question = CFrage{};
+    }
+    return Ui().AskQuestion(*question);
+}
+
+std::optional<int> CMensch::PlayCasino(ECasino casino) {
+    const int field = casino == ECasino::Dice ? feld::kDiceCasino : feld::kCardCasino;
+    Engine().Sound(Doc().fields[field].soundFile, Doc().soundPlayFully);
+    return Ui().PlayCasino(casino);
+}
+
+void CMensch::AtNewspaperStand() {
+    Ui().ShowNewspaper(WarningsList(Doc()));
+}
+
+bool CMensch::AnswerTurnProposal(const CHandel& deal) {
+    return Ui().ShowProposal(deal, true);
+}
+
+CAntwort CMensch::AnswerProposal(const CHandel& deal) {
+    return {Ui().ShowProposal(deal, true), {}};
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/Spieler.h"
+#include "engine/seats/Platz.h"
+
+#include <utility>
+#include <vector>
+
+class CAufzeichnung;
+
+// What every computer player does the same way, whatever its strength: the notices of its
+// doings, the question drawn blind, insurance, warnings, the casino's odds and the last resorts
+// when a fee is due. The strengths decide the rest.
+class CRechner : public CPlatz {
+public:
+    using CPlatz::CPlatz;
+
+    virtual EStaerke Level() const = 0;
+
+    bool Fits(const CSpieler& p) const override;
+    bool Person() const override { return false; }
+    void ShopBought(int field) override;
+    void AnnounceVisit(int field) override;
+    std::string MailText(const CPostkarte& card) override;
+    bool AnswerQuestion() override;
+    std::optional<int> PlayCasino(ECasino casino) override;
+    void AtNewspaperStand() override;
+    void AwayFromNewspaper() override;
+    void InsuredDisaster(int kind) override;
+    void RaiseFunds(long long amount) override;
+    void CoverFee(int fee) override;
+    void GoesBankrupt(long long need) override;
+    void StartOfTurn() override;
+    bool AnswerTurnProposal(const CHandel& deal) override;
+
+    // The parts of the start of a turn, one by one.
+    virtual void TradeRound();
+    virtual void SellDown();
+    virtual void Expand() = 0;
+    void Deposits();
+    // Takes out the insurances of its whole chains that it can afford, if it wants them.
+    void InsuranceRound();
+    // Buys the warnings now and then, when it owns a chain, then thinks of insurance.
+    void Warnings();
+    // The casino's net result for this computer, its notice shown; 0 when it stakes nothing.
+    int Casino();
+
+    // Sells all stages of the shop the current player stands on.
+    static void SellDownHere(CSpielleitung& engine);
+    // The current player insures what it can afford against the disasters of its whole chains.
+    static void InsureChains(CSpielleitung& engine);
+    // Cancels insurances of the current player until it can pay amount, if the refunds do it.
+    static void CancelInsurances(CSpielleitung& engine, int amount);
+
+protected:
+    CAufzeichnung& Recorder() const;
+    // Builds a plan of the usual rules, telling why.
+    void BuildPlanned(const std::optional<std::vector<std::pair<int, int>>>& plan);
+    // The proposal this seat makes, adjusted; false when it makes none after all.
+    virtual bool Proposes(CHandel&) { return true; }
+    // The answer to another computer's proposal, before it is shown.
+    virtual CAntwort JudgeTurnProposal(const CHandel& deal) = 0;
+    // The stake in the casino, in thousandths of the cash.
+    virtual int CasinoShare() = 0;
+    // Whether the seat raises what it lacks for a payment before it pays.
+    virtual bool RaisesFunds() const { return true; }
+    // Whether the seat takes out the insurances InsuranceRound would.
+    virtual bool WantsInsurance() { return true; }
+    // True when the seat made its own decision on a deposit; false leaves the usual rule.
+    virtual bool DecidesDeposit() { return false; }
+    // Whether a decision is timed on its own (looking ahead); else the whole start of a turn is.
+    virtual bool TimesEachDecision() const { return false; }
+};
+
+// The casino's odds for a computer: a draw of 1..kCasinoDraws wins three or two stakes, or
+// loses two or three.
+inline constexpr int kCasinoDraws = 12;
+int CasinoResult(int stake, int draw);
+
+// The stages a plan adds to the fields' present levels.
+int StagesIn(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan);

@@ -1,0 +1,56 @@
+#include "engine/seats/Sitzordnung.h"
+
+#include "engine/Spielleitung.h"
+#include "engine/seats/Mensch.h"
+#include "engine/seats/RechnerLeicht.h"
+#include "engine/seats/RechnerNormal.h"
+#include "engine/seats/RechnerStark.h"
+#include "engine/seats/Vorausschau.h"
+
+#include <random>
+
+namespace {
+
+std::unique_ptr<CPlatz> MakeSeat(CSpielleitung& engine, const CSpieler& p) {
+    if (!p.computer)
+        return std::make_unique<CMensch>(engine, p.index);
+    switch (p.strength) {
+    case EStaerke::Leicht:
+        return std::make_unique<CRechnerLeicht>(engine, p.index);
+    case EStaerke::Stark:
+        return std::make_unique<CRechnerStark>(engine, p.index);
+    case EStaerke::Normal:
+        break;
+    }
+    return std::make_unique<CRechnerNormal>(engine, p.index);
+}
+
+} // namespace
+
+CSitzordnung::CSitzordnung(CSpielleitung& engine)
+    : m_engine(engine), m_thinkingSeed(std::random_device{}()) {}
+
+CSitzordnung::~CSitzordnung() = default;
+
+CPlatz& CSitzordnung::operator[](int player) {
+    const CSpieler& p = m_engine.Doc().players[player];
+    auto& seat = m_seats[player];
+    if (!seat || !seat->Fits(p))
+        seat = MakeSeat(m_engine, p);
+    return *seat;
+}
+
+void CSitzordnung::Give(int player, std::unique_ptr<CPlatz> seat) {
+    m_seats[player] = std::move(seat);
+}
+
+CVorausschau& CSitzordnung::Thinker() {
+    if (!m_thinker)
+        m_thinker = std::make_unique<CVorausschau>(m_thinkingSeed);
+    return *m_thinker;
+}
+
+void CSitzordnung::SetThinkingSeed(std::uint32_t seed) {
+    m_thinkingSeed = seed;
+    m_thinker.reset();
+}
