@@ -1,7 +1,7 @@
 #include "ai/Begruendung.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
 
 namespace {
 

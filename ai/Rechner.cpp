@@ -2,7 +2,7 @@
 
 #include "core/Buchungen.h"
 #include "core/Geld.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/Geld.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 
 #include <algorithm>
 

@@ -2,8 +2,9 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
 #include "core/Zufall.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Versicherung.h"
 
 #include <algorithm>
 

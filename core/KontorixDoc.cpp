@@ -2,7 +2,8 @@
 
 #include "core/Geld.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Spielzug.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/Texte.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 
 #include <algorithm>
 #include <cctype>

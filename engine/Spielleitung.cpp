@@ -1,7 +1,7 @@
 #include "engine/Spielleitung.h"
 
 #include "core/Layout.h"
-#include "core/Textnummern.h"
+#include "core/texts/Spielzug.h"
 #include "engine/seats/RechnerStark.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"

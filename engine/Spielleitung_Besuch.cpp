@@ -2,7 +2,9 @@
 #include "core/Buchungen.h"
 #include "core/Geld.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Festgeld.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
 
 #include <algorithm>

@@ -1,6 +1,5 @@
 #include "core/Buchungen.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
 #include "engine/Spielleitung.h"
 
 void CSpielleitung::DisasterCheck() {

@@ -1,6 +1,8 @@
 #include "files/Konfiguration.h"
 
 #include "core/KontorixDoc.h"
+#include "core/texts/Dateien.h"
+#include "core/texts/Spielzug.h"
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
 

@@ -1,6 +1,7 @@
 #include "files/Rangliste.h"
 
 #include "core/KontorixDoc.h"
+#include "core/texts/Dateien.h"
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
 

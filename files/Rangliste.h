@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/Textnummern.h"
 #include "files/Dateiergebnis.h"
 
 #include <array>

@@ -3,6 +3,8 @@
 #include "core/Geld.h"
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
+#include "core/texts/Dateien.h"
+#include "core/texts/Spielzug.h"
 #include "files/Dateiausgabe.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"

@@ -3,6 +3,7 @@
 #include "Fuzzhilfe.h"
 #include "core/KontorixDoc.h"
 #include "core/Pruefung.h"
+#include "core/texts/Dateien.h"
 #include "engine/Oberflaeche.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"

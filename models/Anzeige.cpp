@@ -1,6 +1,7 @@
 #include "models/Anzeige.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Spielzug.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 #include "models/Ausbau.h"
 
+#include "core/texts/Kauf.h"
+
 #include <cstdint>
 
 namespace {

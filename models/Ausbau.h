@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "core/texts/Kauf.h"
 #include "models/HelpContext.h"
 #include "models/Meldung.h"
 

@@ -1,6 +1,6 @@
 #include "models/Besuch.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 #include "models/Anzeige.h"
 
 #include <algorithm>

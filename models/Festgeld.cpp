@@ -1,6 +1,9 @@
 #include "models/Festgeld.h"
 
 #include "core/Texte.h"
+#include "core/texts/Festgeld.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Versicherung.h"
 #include "models/Zahleingabe.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "models/Quiz.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Sonderfelder.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 
 #include "core/Buchungen.h"
 #include "core/Geld.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Handel.h"
+#include "core/texts/Kauf.h"
 
 CUrkunde::CUrkunde(CKontorixDoc& doc, int field, EUrkundeModus mode)
     : m_doc(doc), m_field(IsValidField(field) ? field : 0), m_mode(mode),

@@ -1,6 +1,7 @@
 #include "models/Verhandeln.h"
 
 #include "ai/Rechner.h"
+#include "core/texts/Handel.h"
 #include "engine/Spielleitung.h"
 #include "models/Zahleingabe.h"
 

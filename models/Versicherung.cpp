@@ -3,6 +3,8 @@
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
 #include "core/Texte.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Versicherung.h"
 
 CMeldung InsuranceMenuRefusal(const CKontorixDoc& doc) {
     return doc.insuranceOn ? CMeldung{} : TableMessage(doc, kOffsetFunctionSwitchedOff);

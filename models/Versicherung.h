@@ -2,6 +2,7 @@
 
 #include "core/Katastrophe.h"
 #include "core/KontorixDoc.h"
+#include "core/texts/Brett.h"
 #include "models/HelpContext.h"
 #include "models/Meldung.h"
 

@@ -1,7 +1,7 @@
 #include "models/Zahleingabe.h"
 
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
 
 #include <cctype>
 #include <charconv>

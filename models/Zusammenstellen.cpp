@@ -1,6 +1,8 @@
 #include "models/Zusammenstellen.h"
 
 #include "core/Geld.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Spielzug.h"
 #include "models/Zahleingabe.h"
 
 #include <cstdint>

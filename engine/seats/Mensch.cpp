@@ -2,7 +2,7 @@
 
 #include "ai/Rechner.h"
 #include "core/Katastrophe.h"
-#include "core/Textnummern.h"
+#include "core/texts/Sonderfelder.h"
 #include "engine/Spielleitung.h"
 #include "files/Fragedatei.h"
 #include "files/Postkarte.h"

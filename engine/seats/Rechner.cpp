@@ -4,7 +4,12 @@
 #include "core/Buchungen.h"
 #include "core/Geld.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
+#include "core/texts/Kasino.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Sonderfelder.h"
+#include "core/texts/Spielzug.h"
+#include "core/texts/Versicherung.h"
 #include "engine/Spielleitung.h"
 #include "files/Postkarte.h"
 

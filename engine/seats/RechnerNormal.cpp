@@ -1,7 +1,7 @@
 #include "engine/seats/RechnerNormal.h"
 
 #include "ai/Rechner.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
 #include "engine/Spielleitung.h"
 
 bool CRechnerNormal::BuysShop(int field) {

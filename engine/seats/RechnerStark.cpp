@@ -2,7 +2,7 @@
 
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
 #include "engine/Spielleitung.h"
 #include "engine/seats/Sitzordnung.h"
 

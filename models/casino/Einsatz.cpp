@@ -1,5 +1,6 @@
 #include "models/casino/Einsatz.h"
 
+#include "core/texts/Kasino.h"
 #include "models/Zahleingabe.h"
 
 #include <algorithm>

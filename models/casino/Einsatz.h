@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
 #include "models/HelpContext.h"
 
 #include <optional>

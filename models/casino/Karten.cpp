@@ -1,5 +1,7 @@
 #include "models/casino/Karten.h"
 
+#include "core/texts/Kasino.h"
+
 #include <numeric>
 
 namespace {

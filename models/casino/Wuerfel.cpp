@@ -1,5 +1,7 @@
 #include "models/casino/Wuerfel.h"
 
+#include "core/texts/Kasino.h"
+
 #include <algorithm>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/Feld.h"
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 
 #include <gtest/gtest.h>
 #include <string>

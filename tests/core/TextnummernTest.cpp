@@ -1,8 +1,7 @@
-#include "core/Textnummern.h"
-
 #include "core/Katalog.h"
 #include "core/KontorixDoc.h"
 #include "core/Texte.h"
+#include "core/texts/Brett.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,13 +24,15 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// The named offsets as the header writes them, name by value.
+// The named offsets as the area headers write them, name by value.
 std::map<std::string, int> NamedOffsets() {
-    const std::string header = ReadFile(Source("core/Textnummern.h"));
     const std::regex constant(R"(inline constexpr int (k\w+) = (\d+);)");
     std::map<std::string, int> named;
-    for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it)
-        named[(*it)[1]] = std::stoi((*it)[2]);
+    for (const auto& entry : std::filesystem::directory_iterator(Source("core/texts"))) {
+        const std::string header = ReadFile(entry.path());
+        for (std::sregex_iterator it(header.begin(), header.end(), constant), end; it != end; ++it)
+            named[(*it)[1]] = std::stoi((*it)[2]);
+    }
     return named;
 }
 

@@ -1,5 +1,6 @@
 #include "Skript.h"
 #include "core/Pruefung.h"
+#include "core/texts/Dateien.h"
 #include "files/Spielstand.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "ai/Begruendung.h"
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
-#include "core/Textnummern.h"
+#include "core/texts/Begruendung.h"
 #include "engine/seats/Vorausschau.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "Testordner.h"
 #include "core/KontorixDoc.h"
+#include "core/texts/Dateien.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"
 

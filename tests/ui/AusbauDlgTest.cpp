@@ -3,7 +3,8 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Geld.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Kauf.h"
 #include "ui/board/KontorixView.h"
 #include "ui/dialogs/UrkundeDlg.h"
 

@@ -5,7 +5,8 @@
 #include "core/Buchungen.h"
 #include "core/Geld.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Versicherung.h"
 #include "ui/dialogs/FestgeldDlg.h"
 
 #include <QLabel>

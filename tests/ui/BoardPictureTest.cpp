@@ -1,7 +1,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/app/Text.h"
 #include "ui/board/KontorixView.h"

@@ -1,7 +1,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "ui/dialogs/KasseDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"

@@ -2,7 +2,8 @@
 
 #include "DialogCheck.h"
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Sonderfelder.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Hilfe.h"
 #include "ui/help/Hilfe.h"
 #include "ui/settings/MyPropertySheet.h"
 

@@ -5,7 +5,7 @@
 #include "TestWindow.h"
 #include "core/Katalog.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Kasino.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/EinsatzDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"

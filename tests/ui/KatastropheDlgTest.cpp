@@ -3,7 +3,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Geld.h"
-#include "core/Textnummern.h"
+#include "core/texts/Versicherung.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "ui/app/SpracheDlg.h"
 
 #include <QDialogButtonBox>

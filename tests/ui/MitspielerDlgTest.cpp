@@ -2,7 +2,6 @@
 
 #include "DialogCheck.h"
 #include "TestWindow.h"
-#include "core/Textnummern.h"
 #include "files/Textdatei.h"
 
 #include <QCheckBox>

@@ -2,7 +2,8 @@
 
 #include "DialogCheck.h"
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
+#include "core/texts/Fenster.h"
 #include "files/Konfiguration.h"
 #include "files/Textdatei.h"
 #include "ui/settings/FarbenPage.h"

@@ -2,7 +2,7 @@
 
 #include "DialogCheck.h"
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 
 #include <QApplication>
 #include <QLineEdit>

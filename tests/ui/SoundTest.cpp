@@ -1,5 +1,5 @@
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Klang.h"
 #include "ui/sound/Klang.h"
 
 #include <QByteArray>

@@ -4,7 +4,7 @@
 #include "TestWindow.h"
 #include "core/Geld.h"
 #include "core/Pruefung.h"
-#include "core/Textnummern.h"
+#include "core/texts/Handel.h"
 #include "models/Zahleingabe.h"
 #include "ui/dialogs/UrkundeDlg.h"
 

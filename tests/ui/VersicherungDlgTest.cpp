@@ -3,7 +3,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Buchungen.h"
-#include "core/Textnummern.h"
+#include "core/texts/Versicherung.h"
 
 #include <QComboBox>
 #include <QLineEdit>

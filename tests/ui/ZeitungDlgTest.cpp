@@ -3,7 +3,8 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Geld.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Versicherung.h"
 #include "models/Versicherung.h"
 
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

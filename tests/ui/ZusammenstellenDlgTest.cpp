@@ -2,7 +2,11 @@
 
 #include "DialogCheck.h"
 #include "TestWindow.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Spielzug.h"
+#include "core/texts/Zusammenstellen.h"
 #include "ui/dialogs/PreiseDlg.h"
 
 #include <QApplication>

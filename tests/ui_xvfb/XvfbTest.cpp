@@ -8,7 +8,7 @@
 #include "core/Layout.h"
 #include "core/Pruefung.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Dateien.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"

@@ -1,7 +1,7 @@
 #include "catalogue.h"
 
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 
 #include <array>
 

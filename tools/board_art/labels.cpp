@@ -2,7 +2,7 @@
 
 #include "catalogue.h"
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
 #include "style.h"
 
 #include <QFontMetricsF>

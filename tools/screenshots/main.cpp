@@ -7,7 +7,7 @@
 #include "Shots.h"
 #include "ai/Rechner.h"
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
 #include "files/Fragedatei.h"

@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Pruefung.h"
+#include "core/texts/Dateien.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"

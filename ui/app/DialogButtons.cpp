@@ -1,7 +1,8 @@
 #include "ui/app/DialogButtons.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Spielzug.h"
 #include "ui/app/Text.h"
 
 #include <QDialog>

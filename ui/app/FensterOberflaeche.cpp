@@ -1,7 +1,7 @@
 #include "ui/app/FensterOberflaeche.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Klang.h"
 #include "files/Dateisuche.h"
 #include "models/Musikwechsel.h"
 #include "ui/app/MainFrame.h"

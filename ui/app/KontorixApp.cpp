@@ -1,6 +1,7 @@
 #include "ui/app/KontorixApp.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Dateien.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
 #include "files/Konfiguration.h"

@@ -1,6 +1,9 @@
 #include "ui/app/MainFrame.h"
 
 #include "core/KontorixDoc.h"
+#include "core/texts/Begruendung.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"

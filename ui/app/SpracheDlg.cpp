@@ -1,7 +1,7 @@
 #include "ui/app/SpracheDlg.h"
 
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

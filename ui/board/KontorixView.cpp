@@ -2,7 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "engine/Spielleitung.h"
 #include "models/Anzeige.h"
 #include "ui/app/Text.h"

@@ -1,6 +1,8 @@
 #include "ui/casino/EinsatzDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Kasino.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
 #include "ui/casino/KasinoTeile.h"
 

@@ -1,6 +1,6 @@
 #include "ui/casino/KasinoTeile.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Kasino.h"
 #include "engine/Oberflaeche.h"
 #include "ui/casino/Ablauf.h"
 #include "ui/dialogs/NachrichtDlg.h"

@@ -1,6 +1,6 @@
 #include "ui/casino/WuerfelDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Kasino.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/KasinoTeile.h"

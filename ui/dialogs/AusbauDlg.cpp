@@ -1,6 +1,8 @@
 #include "ui/dialogs/AusbauDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Kauf.h"
+#include "core/texts/Zusammenstellen.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

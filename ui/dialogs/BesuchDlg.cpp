@@ -1,6 +1,8 @@
 #include "ui/dialogs/BesuchDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Festgeld.h"
+#include "core/texts/Versicherung.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/KasseDlg.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "ui/board/Bilder.h"
 
 #include <QDialogButtonBox>

@@ -1,6 +1,7 @@
 #include "ui/dialogs/KatastropheDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Versicherung.h"
 #include "models/Versicherung.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

@@ -1,7 +1,7 @@
 #include "ui/dialogs/SpielerInfoDlg.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "models/Anzeige.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/UrkundeDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

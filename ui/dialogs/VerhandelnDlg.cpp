@@ -1,6 +1,8 @@
 #include "ui/dialogs/VerhandelnDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Handel.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
 #include "models/Zahleingabe.h"
 #include "ui/app/Text.h"

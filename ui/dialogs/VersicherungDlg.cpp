@@ -1,6 +1,6 @@
 #include "ui/dialogs/VersicherungDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Versicherung.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"

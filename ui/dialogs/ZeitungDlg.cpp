@@ -2,7 +2,7 @@
 
 #include "core/Katalog.h"
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ZinsenDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Fenster.h"
 #include "models/Zinsen.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"

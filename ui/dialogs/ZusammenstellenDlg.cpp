@@ -1,6 +1,8 @@
 #include "ui/dialogs/ZusammenstellenDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Zusammenstellen.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"

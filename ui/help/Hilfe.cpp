@@ -1,7 +1,7 @@
 #include "ui/help/Hilfe.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Hilfe.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/app/Text.h"
 #include "ui/help/Handbuch.h"

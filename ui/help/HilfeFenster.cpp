@@ -1,7 +1,7 @@
 #include "ui/help/HilfeFenster.h"
 
 #include "core/Texte.h"
-#include "core/Textnummern.h"
+#include "core/texts/Hilfe.h"
 
 #include <QAction>
 #include <QCloseEvent>

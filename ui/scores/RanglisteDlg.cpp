@@ -1,7 +1,8 @@
 #include "ui/scores/RanglisteDlg.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Textnummern.h"
+#include "core/texts/Dateien.h"
+#include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"

@@ -1,6 +1,6 @@
 #include "ui/settings/EinstellPage.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
 
 #include <QCheckBox>
 #include <QFontDialog>

@@ -1,6 +1,7 @@
 #include "ui/settings/FarbenPage.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Dateien.h"
+#include "core/texts/Einstellungen.h"
 #include "engine/Oberflaeche.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,7 @@
 #include "ui/settings/KasinoPage.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Einstellungen.h"
 #include "ui/settings/Drehfeld.h"
 
 #include <QCheckBox>

@@ -1,6 +1,8 @@
 #include "ui/settings/MitspielerDlg.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Versicherung.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"

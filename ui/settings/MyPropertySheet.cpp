@@ -1,6 +1,8 @@
 #include "ui/settings/MyPropertySheet.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
+#include "core/texts/Fenster.h"
+#include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
 #include "ui/help/Hilfe.h"
 #include "ui/settings/EinstellPage.h"

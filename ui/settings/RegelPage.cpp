@@ -1,6 +1,6 @@
 #include "ui/settings/RegelPage.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Einstellungen.h"
 #include "ui/settings/Drehfeld.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 #include "ui/settings/SoundPage.h"
 
-#include "core/Textnummern.h"
+#include "core/texts/Brett.h"
+#include "core/texts/Einstellungen.h"
 #include "engine/Oberflaeche.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/settings/Dateiwahl.h"

@@ -1,5 +1,6 @@
 #include "models/casino/Karten.h"
 
+#include "core/texts/Kasino.h"
 #include "files/Konfiguration.h"
 
 #include <algorithm>

@@ -1,0 +1,14 @@
+#pragma once
+
+// Named offsets into the string tables (res/strings_de.inc; the English table uses the same
+// offsets). A new text gets its constant in the header of its area.
+
+// Files.
+inline constexpr int kSaveMessage = 55;
+inline constexpr int kLoadMessage = 56;
+inline constexpr int kFirstStartMessage = 64;
+inline constexpr int kConfigWriteMessage = 65;
+inline constexpr int kHighScoreMissingMessage = 140;
+inline constexpr int kHighScoreWriteMessage = 141;
+inline constexpr int kHighScoreDeleteMessage = 165;
+inline constexpr int kHighScoreDeleteQuestion = 166;
