@@ -13,13 +13,13 @@ std::string Fill(const CKontorixDoc& doc, const std::string& text, const CGrund&
             continue;
         }
         const char key = text[i + 1];
-        if (key == '#' && i + 2 < text.size() && (text[i + 2] == '1' || text[i + 2] == '2')) {
+        if (key == '#' && i + 2 < text.size() && text[i + 2] >= '1' && text[i + 2] <= '4') {
             const size_t n = static_cast<size_t>(text[i + 2] - '1');
             out += n < r.money.size() ? std::to_string(r.money[n]) : std::string();
             i += 2;
             continue;
         }
-        if (key == '1' || key == '2') {
+        if (key >= '1' && key <= '4') {
             const size_t n = static_cast<size_t>(key - '1');
             out += n < r.money.size() ? doc.FormatMoney(r.money[n]) : std::string();
         } else if (key == 'S') {

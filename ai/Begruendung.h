@@ -14,7 +14,7 @@ struct CGrund {
         : offset(text), money(std::move(amounts)), field(shop), chain(chainNumber) {}
 
     int offset = 0;               // 0: nothing to say
-    std::vector<long long> money; // %1, %2 as money, %#1, %#2 as plain numbers
+    std::vector<long long> money; // %1..%4 as money, %#1..%#4 as plain numbers
     int field = -1;               // %S
     int chain = 0;                // %K
     // Expected shares of all wealth in per cent, from a look-ahead: the choice and the best

@@ -35,3 +35,11 @@ inline constexpr int kOffsetReasonLookAhead = 726;
 inline constexpr int kOffsetReasonAcceptsFaceValue = 727;
 inline constexpr int kOffsetHint = 728;
 inline constexpr int kOffsetHintJustRoll = 729;
+// The hint's advice, addressed to the player, and how clearly it pays.
+inline constexpr int kOffsetHintBuild = 880;
+inline constexpr int kOffsetHintSellStages = 881;
+inline constexpr int kOffsetHintDeposit = 882;
+inline constexpr int kOffsetHintInsure = 883;
+inline constexpr int kOffsetHintTrade = 884;
+inline constexpr int kOffsetHintClearlyBetter = 885;
+inline constexpr int kOffsetHintSlightlyBetter = 886;

@@ -2,6 +2,7 @@
 
 #include "ai/Rechner.h"
 #include "core/Buchungen.h"
+#include "core/Texte.h"
 #include "core/texts/Begruendung.h"
 #include "engine/Spielleitung.h"
 #include "engine/seats/Sitzordnung.h"
@@ -251,28 +252,48 @@ int CRechnerStark::CasinoShare() {
 
 // ---- The hint -----------------------------------------------------------------------------
 
+namespace {
+
+// The highest visit fee on a chain's fields at the levels given, the present ones for no plan.
+int HighestFee(const CKontorixDoc& doc, const CPlan& plan, bool planned) {
+    int fee = 0;
+    for (const auto& [field, level] : plan) {
+        const CFeld& f = doc.fields[field];
+        fee = std::max(fee, f.VisitFee(planned ? std::max(level, f.level) : f.level));
+    }
+    return fee;
+}
+
+// Above this margin in the expected share of all wealth, the advice pays clearly.
+constexpr double kClearMargin = 0.02;
+
+} // namespace
+
 CTipp CRechnerStark::Hint(CSpielleitung& engine) {
     const CKontorixDoc& doc = engine.Doc();
     const CSpieler& p = doc.Current();
     const int self = p.index;
     std::vector<CZug> options{[](CSpielleitung&) {}};
-    std::vector<CGrund> what{{kOffsetHintJustRoll}};
+    std::vector<CGrund> advice{{kOffsetHintJustRoll}};
 
     for (const CPlan& plan : ExpansionPlans(doc, std::nullopt)) {
         // A person builds through the deed, which offers it only on the chain he stands on.
         if (StagesIn(doc, plan) == 0 || !doc.SameChainAsPosition(self, plan.front().first))
             continue;
         options.push_back([plan](CSpielleitung& e) { e.BuildStages(plan); });
-        what.push_back({kOffsetReasonBuilds,
-                        {PlanCost(doc, plan), StagesIn(doc, plan)},
-                        -1,
-                        doc.fields[plan.front().first].chain});
+        advice.push_back({kOffsetHintBuild,
+                          {PlanCost(doc, plan), StagesIn(doc, plan), HighestFee(doc, plan, true),
+                           HighestFee(doc, plan, false)},
+                          -1,
+                          doc.fields[plan.front().first].chain});
     }
-    if (const CFeld& here = doc.fields[p.OnBoard() ? p.position : 0];
-        p.OnBoard() && here.owner == self && here.level > 0) {
-        options.push_back([](CSpielleitung& e) { SellDownHere(e); });
-        what.push_back(
-            {kOffsetReasonSellsStages, {here.PriceSum(1, here.level), here.level}, here.index});
+    if (p.OnBoard()) {
+        const CFeld& here = doc.fields[p.position];
+        if (here.owner == self && here.level > 0) {
+            options.push_back([](CSpielleitung& e) { SellDownHere(e); });
+            advice.push_back(
+                {kOffsetHintSellStages, {here.PriceSum(1, here.level), here.level}, here.index});
+        }
     }
     if (doc.depositsOn) {
         const long long spare = static_cast<long long>(p.cash) - 2LL * VisitRisk(doc, self);
@@ -280,7 +301,8 @@ CTipp CRechnerStark::Hint(CSpielleitung& engine) {
             if (a >= kSmallestDeposit) {
                 options.push_back(
                     [a](CSpielleitung& e) { e.DepositTransaction(true, static_cast<int>(a)); });
-                what.push_back({kOffsetReasonDeposits, {a}});
+                advice.push_back(
+                    {kOffsetHintDeposit, {a, RoundHalfUp(doc.depositInterest * 0.01 * a)}});
             }
     }
     if (doc.insuranceOn && doc.disastersOn)
@@ -290,9 +312,10 @@ CTipp CRechnerStark::Hint(CSpielleitung& engine) {
                 options.push_back([chain = d.chain, kind = d.kind, self](CSpielleitung& e) {
                     TakeOutInsurance(e.Doc(), self, chain, kind);
                 });
-                CGrund reason{kOffsetReasonInsures, {doc.InsurancePrice(d.chain)}};
-                reason.chain = d.chain;
-                what.push_back(reason);
+                advice.push_back({kOffsetHintInsure,
+                                  {doc.InsurancePrice(d.chain), doc.largestDisasterAmount},
+                                  -1,
+                                  d.chain});
             }
     {
         // The deal a computer would look for, offered only when its partner would take it.
@@ -300,16 +323,19 @@ CTipp CRechnerStark::Hint(CSpielleitung& engine) {
         if (auto deal = FindProposal(scratch);
             deal && engine.Seat(deal->partner).LikelyAccepts(*deal)) {
             options.push_back([d = *deal](CSpielleitung& e) { e.BookDeal(d); });
-            CGrund reason{kOffsetReasonProposes};
-            reason.chain = doc.fields[deal->requested.front()].chain;
-            what.push_back(reason);
+            const int wanted = deal->requested.front();
+            advice.push_back({kOffsetHintTrade, {}, wanted, doc.fields[wanted].chain});
         }
     }
     const double start = engine.recorder.StartTiming();
     const CAbwaegung weighed =
         engine.Seats().Thinker().Weigh(doc, self, false, options, engine.thinking);
     engine.recorder.RecordTime(EStaerke::Stark, start);
-    CGrund reason = what[weighed.best];
-    AddShares(reason, weighed);
-    return {ReasonText(doc, reason)};
+    std::string text = ReasonText(doc, advice[weighed.best]);
+    if (weighed.best != 0) {
+        const double margin = weighed.scores[weighed.best] - weighed.scores[0];
+        text += " " + doc.LoadText(margin >= kClearMargin ? kOffsetHintClearlyBetter
+                                                          : kOffsetHintSlightlyBetter);
+    }
+    return {text};
 }

@@ -96,6 +96,8 @@ TEST_F(StaerkeTest, HintChangesNothing) {
     const CKontorixDoc before = doc;
     const CTipp hint = engine.Hint();
     EXPECT_FALSE(hint.text.empty());
+    // Words for the player, not the look-ahead's figures.
+    EXPECT_EQ(hint.text.find('%'), std::string::npos) << hint.text;
     for (int i = 0; i < kPlayerCount; ++i) {
         EXPECT_EQ(Player(i).cash, before.players[i].cash);
         EXPECT_EQ(Player(i).fixedDeposit, before.players[i].fixedDeposit);
@@ -320,7 +322,18 @@ INSTANTIATE_TEST_SUITE_P(
               "Buys <S> for W$5000. (looking ahead: 41 % of all wealth, otherwise 33 %)"},
         CText{{kOffsetReasonBuilds, {7400, 3}, -1, 10},
               "Baut in der Kette <K> 3 Stufen für 7400 Taler.",
-              "Builds 3 stages in the chain <K> for W$7400."}));
+              "Builds 3 stages in the chain <K> for W$7400."},
+        // The hint speaks to the player and says why in the game's own terms.
+        CText{{kOffsetHintBuild, {7400, 3, 2400, 800}, -1, 10},
+              "Bauen Sie in der Kette <K> 3 Stufen für 7400 Taler aus: Ein Besuch dort bringt "
+              "Ihnen dann bis zu 2400 Taler statt 800 Taler.",
+              "Build 3 stages on the <K> chain for W$7400: a visit there then pays you up to "
+              "W$2400 instead of W$800."},
+        CText{{kOffsetHintDeposit, {20000, 1200}},
+              "Legen Sie 20000 Taler als Festgeld an: Bei jedem Überqueren des Startfelds bringt "
+              "es Ihnen 1200 Taler Zinsen, und Ihnen bleibt genug Bargeld für Besuche.",
+              "Put W$20000 into your CD: each time you pass Start it earns you W$1200 interest, "
+              "and you keep enough cash for visit fees."}));
 
 // The normal player's answer carries the figures it compared.
 TEST_F(StaerkeTest, RefusalNamesWhatTheShopIsWorthAndWhatIsOffered) {
@@ -341,7 +354,7 @@ TEST_F(StaerkeTest, HintAdvisesBuildingOnlyOnTheChainThePersonStandsOn) {
     Funds(0, 200000);
     doc.current = 0;
     doc.depositsOn = doc.insuranceOn = false; // building or just rolling
-    const std::string builds = doc.LoadText(kOffsetReasonBuilds).substr(0, 8);
+    const std::string builds = doc.LoadText(kOffsetHintBuild).substr(0, 8);
     const int ownChainShop = 1;
     ASSERT_TRUE(doc.OwnsWholeChain(Field(ownChainShop).chain, 0));
     const auto advisesBuilding = [&](int position) {
