@@ -5,14 +5,24 @@
 #include "core/texts/Begruendung.h"
 
 #include <algorithm>
+#include <array>
 
 int VisitRisk(const CKontorixDoc& doc, int player) {
+    // Asked several times a turn: whose whole chain each chain is, found once.
+    std::array<int, kChainCount + 1> wholeOwner;
+    for (int c = 1; c <= kChainCount; ++c) {
+        const auto chain = doc.ChainFields(c);
+        wholeOwner[c] = doc.fields[chain.front()].owner;
+        for (int f : chain)
+            if (doc.fields[f].owner != wholeOwner[c])
+                wholeOwner[c] = kNobody;
+    }
     int risk = 0;
     for (const auto& f : doc.fields) {
         if (!f.HasOwner() || f.owner == player)
             continue;
         int entry = f.yields[f.level];
-        if (doc.OwnsWholeChain(f.chain, f.owner))
+        if (!IsValidChain(f.chain) || wholeOwner[f.chain] == f.owner)
             entry = SaturatedMoney(2LL * entry);
         risk = std::max(risk, entry);
     }
@@ -70,16 +80,47 @@ int Eager(const CKontorixDoc& doc, int eager, int calm) {
     return doc.computerNegotiatesEagerly ? eager : calm;
 }
 
-std::optional<CHandel> FindSwap(CKontorixDoc& doc) {
+// The shops a player lacks for a whole chain, one per chain whose other shops are all his, in
+// board order: the fields of which CompletesChain holds for him. The searches below run on every
+// computer turn, so they look at the eleven chains rather than ask it of all forty fields.
+struct CLuecken {
+    std::array<int, kChainCount> fields{};
+    int count = 0;
+
+    const int* begin() const { return fields.data(); }
+    const int* end() const { return fields.data() + count; }
+};
+
+CLuecken Gaps(const CKontorixDoc& doc, int player) {
+    CLuecken gaps;
+    for (int c = 1; c <= kChainCount; ++c) {
+        int gap = kNobody;
+        bool single = true;
+        for (int f : doc.ChainFields(c)) {
+            if (doc.fields[f].owner == player)
+                continue;
+            single = gap == kNobody;
+            gap = f;
+            if (!single)
+                break;
+        }
+        if (single && gap != kNobody)
+            gaps.fields[gaps.count++] = gap;
+    }
+    std::sort(gaps.fields.begin(), gaps.fields.begin() + gaps.count);
+    return gaps;
+}
+
+std::optional<CHandel> FindSwap(CKontorixDoc& doc, const CLuecken& mine) {
     CSpieler& p = doc.Current();
-    for (const auto& wanted : doc.fields) {
+    for (int w : mine) {
+        const CFeld& wanted = doc.fields[w];
         const int a = wanted.owner;
-        if (a == kNobody || a == p.index || !CompletesChain(doc, wanted.index, p.index) ||
-            p.TradeAttempted(wanted.index))
+        if (a == kNobody || a == p.index || p.TradeAttempted(wanted.index))
             continue;
-        for (const auto& given : doc.fields) {
-            if (given.owner != p.index || given.chain == wanted.chain ||
-                !CompletesChain(doc, given.index, a))
+        for (int g : Gaps(doc, a)) {
+            const CFeld& given = doc.fields[g];
+            if (given.owner != p.index || given.chain == wanted.chain)
                 continue;
             CHandel deal{p.index, a, {given.index}, {wanted.index}, 0, 0};
             const int vi = wanted.VisitFee(3);
@@ -100,15 +141,14 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc) {
     return std::nullopt;
 }
 
-std::optional<CHandel> FindPurchase(CKontorixDoc& doc) {
+std::optional<CHandel> FindPurchase(CKontorixDoc& doc, const CLuecken& mine) {
     CSpieler& p = doc.Current();
-    if (doc.SoldShopCount() <= kSoldShopsBeforeBuyingFromPlayers || !doc.computersBuyFromPlayers)
+    if (p.cash <= 0 || !doc.computersBuyFromPlayers ||
+        doc.SoldShopCount() <= kSoldShopsBeforeBuyingFromPlayers)
         return std::nullopt;
-    for (const auto& wanted : doc.fields) {
-        if (p.cash <= 0)
-            break;
-        if (!wanted.HasOwner() || wanted.owner == p.index ||
-            !CompletesChain(doc, wanted.index, p.index) || p.TradeAttempted(wanted.index))
+    for (int w : mine) {
+        const CFeld& wanted = doc.fields[w];
+        if (!wanted.HasOwner() || wanted.owner == p.index || p.TradeAttempted(wanted.index))
             continue;
         const int offer =
             std::min(SaturatedMoney(1LL * wanted.VisitFee(3) * Eager(doc, 2, 1)), p.cash / 2);
@@ -126,9 +166,10 @@ std::optional<CHandel> FindProposal(CKontorixDoc& doc) {
     const CSpieler& p = doc.Current();
     if (p.SitsOut() && !doc.negotiationOnVacation)
         return std::nullopt;
-    auto deal = FindSwap(doc);
+    const CLuecken mine = Gaps(doc, p.index);
+    auto deal = FindSwap(doc, mine);
     if (!deal)
-        deal = FindPurchase(doc);
+        deal = FindPurchase(doc, mine);
     if (deal && doc.players[deal->partner].SitsOut() && !doc.negotiationOnVacation)
         return std::nullopt;
     return deal;

@@ -15,5 +15,9 @@ int CZufall::RandomRange(int a, int b) {
         return value;
     }
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a + 1);
-    return static_cast<int>(a + static_cast<std::int64_t>(m_engine() % span));
+    const auto draw = static_cast<std::uint32_t>(m_engine());
+    // The generator's 32 bits: a 32-bit division gives the same remainder, much faster.
+    if (span > UINT32_MAX)
+        return static_cast<int>(a + static_cast<std::int64_t>(draw));
+    return static_cast<int>(a + static_cast<std::int64_t>(draw % static_cast<std::uint32_t>(span)));
 }

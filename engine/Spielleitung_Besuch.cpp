@@ -86,11 +86,11 @@ void CSpielleitung::DepositTransaction(bool deposit, int amount) {
     const CSpieler& p = m_doc.Current();
     if (amount <= 0)
         return;
-    const std::string text =
-        p.name + " " + m_doc.LoadText(deposit ? kOffsetDepositRaised : kOffsetDepositLowered) +
-        " " + m_doc.FormatMoney(amount);
     if (m_doc.Message(EMeldung::ComputerDeposit))
-        m_ui.ShowNotice(text, m_doc.LoadText(kOffsetForInformation), p.pictureFile);
+        m_ui.ShowNotice(p.name + " " +
+                            m_doc.LoadText(deposit ? kOffsetDepositRaised : kOffsetDepositLowered) +
+                            " " + m_doc.FormatMoney(amount),
+                        m_doc.LoadText(kOffsetForInformation), p.pictureFile);
     BookDeposit(m_doc, deposit ? amount : 0, deposit ? 0 : amount);
     m_ui.RefreshPanel();
 }

@@ -7,10 +7,6 @@
 #include "files/Fragedatei.h"
 #include "files/Postkarte.h"
 
-bool CMensch::Fits(const CSpieler& p) const {
-    return !p.computer;
-}
-
 bool CMensch::BuysShop(int field) {
     return Ui().OfferShop(field);
 }

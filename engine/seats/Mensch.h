@@ -8,7 +8,6 @@ class CMensch : public CPlatz {
 public:
     using CPlatz::CPlatz;
 
-    bool Fits(const CSpieler& p) const override;
     bool Person() const override { return true; }
     bool BuysShop(int field) override;
     void AnnounceVisit(int field) override;

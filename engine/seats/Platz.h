@@ -29,8 +29,6 @@ public:
     CPlatz& operator=(const CPlatz&) = delete;
 
     int Player() const { return m_player; }
-    // Whether this seat is the one the player's settings ask for.
-    virtual bool Fits(const CSpieler& p) const = 0;
     // A person sits here: the engine stops for the roll button before this seat's turn, and a
     // game ends when no such seat is left in it.
     virtual bool Person() const = 0;

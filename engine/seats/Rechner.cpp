@@ -27,10 +27,6 @@ int StagesIn(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& pl
     return stages;
 }
 
-bool CRechner::Fits(const CSpieler& p) const {
-    return p.computer && p.strength == Level();
-}
-
 CAufzeichnung& CRechner::Recorder() const {
     return Engine().recorder;
 }

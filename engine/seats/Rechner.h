@@ -17,7 +17,6 @@ public:
 
     virtual EStaerke Level() const = 0;
 
-    bool Fits(const CSpieler& p) const override;
     bool Person() const override { return false; }
     void ShopBought(int field) override;
     void AnnounceVisit(int field) override;

@@ -28,20 +28,20 @@ std::unique_ptr<CPlatz> MakeSeat(CSpielleitung& engine, const CSpieler& p) {
 } // namespace
 
 CSitzordnung::CSitzordnung(CSpielleitung& engine)
-    : m_engine(engine), m_thinkingSeed(std::random_device{}()) {}
+    : m_engine(engine), m_doc(engine.Doc()), m_thinkingSeed(std::random_device{}()) {
+    m_madeFor.fill(-1);
+}
 
 CSitzordnung::~CSitzordnung() = default;
 
-CPlatz& CSitzordnung::operator[](int player) {
-    const CSpieler& p = m_engine.Doc().players[player];
-    auto& seat = m_seats[player];
-    if (!seat || !seat->Fits(p))
-        seat = MakeSeat(m_engine, p);
-    return *seat;
+void CSitzordnung::Reseat(int player) {
+    m_seats[player] = MakeSeat(m_engine, m_doc.players[player]);
+    m_madeFor[player] = SettingsOf(player);
 }
 
 void CSitzordnung::Give(int player, std::unique_ptr<CPlatz> seat) {
     m_seats[player] = std::move(seat);
+    m_madeFor[player] = SettingsOf(player);
 }
 
 CVorausschau& CSitzordnung::Thinker() {

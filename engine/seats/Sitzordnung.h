@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KontorixDoc.h"
 #include "core/Spieler.h"
 #include "engine/seats/Platz.h"
 
@@ -11,9 +12,9 @@ class CSpielleitung;
 class CVorausschau;
 
 // Who sits at which seat. It makes each player's seat from the player's settings, and makes it
-// afresh when they change (a person handed to a computer, a saved game loaded), unless the seat
-// was given from outside. It also holds the look-ahead the strong players and the hint share,
-// so that its random stream runs on from game to game.
+// afresh when they change (a person handed to a computer, a saved game loaded). It also holds the
+// look-ahead the strong players and the hint share, so that its random stream runs on from game to
+// game.
 class CSitzordnung {
 public:
     explicit CSitzordnung(CSpielleitung& engine);
@@ -21,9 +22,14 @@ public:
     CSitzordnung(const CSitzordnung&) = delete;
     CSitzordnung& operator=(const CSitzordnung&) = delete;
 
-    CPlatz& operator[](int player);
-    // Seats a player of the caller's making (a person at another computer); a seat that stops
-    // fitting the player's settings is replaced by the usual one.
+    // Asked for every decision, so the usual case is settled here without a call.
+    CPlatz& operator[](int player) {
+        if (m_madeFor[player] != SettingsOf(player))
+            Reseat(player);
+        return *m_seats[player];
+    }
+    // Seats a player of the caller's making (a person at another computer); it stays until the
+    // player's settings change, when the usual seat replaces it.
     void Give(int player, std::unique_ptr<CPlatz> seat);
 
     CVorausschau& Thinker();
@@ -31,8 +37,17 @@ public:
     void SetThinkingSeed(std::uint32_t seed);
 
 private:
+    // A person, or a computer of a strength; -1 for no seat yet.
+    int SettingsOf(int player) const {
+        const CSpieler& p = m_doc.players[player];
+        return p.computer ? 1 + static_cast<int>(p.strength) : 0;
+    }
+    void Reseat(int player);
+
     CSpielleitung& m_engine;
+    const CKontorixDoc& m_doc;
     std::array<std::unique_ptr<CPlatz>, kPlayerCount> m_seats;
+    std::array<int, kPlayerCount> m_madeFor; // the settings each seat was made or given for
     std::unique_ptr<CVorausschau> m_thinker;
     std::uint32_t m_thinkingSeed;
 };

@@ -1,6 +1,9 @@
 #include "core/Zufall.h"
 
+#include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -40,5 +43,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CVorgabe{"AboveTheRange", 7, 1, 6, "queued draw 7 lies outside 1..6"},
                       CVorgabe{"Negative", -1, 0, 5, "queued draw -1 lies outside 0..5"}),
     [](const auto& row) { return std::string(row.param.what); });
+
+// The formula a + r mod (b - a + 1) over the generator's draws, for ranges up to the whole of int,
+// where the span no longer fits 32 bits.
+TEST(ZufallTest, DrawsFollowTheFormulaOverEveryWidthOfRange) {
+    const std::pair<int, int> ranges[] = {{0, 5},       {1, 12},           {-7, 7},
+                                          {0, INT_MAX}, {INT_MIN, -1},     {-1, INT_MAX},
+                                          {INT_MIN, 0}, {INT_MIN, INT_MAX}};
+    for (const auto& [a, b] : ranges) {
+        CZufall random(42);
+        std::mt19937 raw(42);
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a + 1);
+            const auto expected = static_cast<int>(a + static_cast<std::int64_t>(raw() % span));
+            ASSERT_EQ(random.RandomRange(a, b), expected) << a << ".." << b << " draw " << draw;
+        }
+    }
+}
 
 } // namespace
