@@ -30,9 +30,11 @@ void CSpieler::Init(int playerIndex, bool largeLayout, int languageBase) {
 }
 
 // Cash that would pass the largest amount counts as wealth past the cap, which is never more.
+// Callers take a refusal as passing the cap, so a payment to a player in debt must go through:
+// it lessens the debt, however deep.
 bool CSpieler::Receive(int amount) {
     const long long w = static_cast<long long>(wealth) + amount;
-    if (w < 0 || w > wealthCap || static_cast<long long>(cash) + amount > kMaxMoney)
+    if ((amount < 0 && w < 0) || w > wealthCap || static_cast<long long>(cash) + amount > kMaxMoney)
         return false;
     cash = SaturatedAdd(cash, amount);
     wealth = static_cast<int>(w);
@@ -91,4 +93,17 @@ void CSpieler::ResetForNewGame(int languageBase) {
     doublesInARow = 0;
     insurancePause = kInsurancePause;
     tradeAttempts.fill(false);
+}
+
+std::string PlayerName(const std::string& text) {
+    std::string name;
+    int characters = 0;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        const bool continuation = (c & 0xC0) == 0x80; // inside a UTF-8 character
+        if (!continuation && ++characters > kMaxNameLength)
+            break;
+        name += c < 0x20 || c == 0x7F ? ' ' : ch;
+    }
+    return name;
 }

@@ -48,7 +48,9 @@ public:
 
     void Init(int playerIndex, bool largeLayout, int languageBase);
 
-    // Refused (false, nothing changed) when wealth would leave 0..wealth cap.
+    // Refused (false, nothing changed) when wealth would pass the wealth cap or cash the largest
+    // amount (the player has won), or when a negative amount would take wealth below 0. A player
+    // in debt receives any amount up to the cap.
     bool Receive(int amount);
     // Refused when cash plus credit limit does not cover the amount.
     bool Pay(int amount);
@@ -72,3 +74,9 @@ public:
 };
 
 std::string DefaultQuestionFile(int languageBase);
+
+// The longest name the player setup takes, in characters; the dialogs are laid out for it.
+inline constexpr int kMaxNameLength = 254;
+// A name read from a file as the player setup would have taken it: control characters (a tab
+// would shift the columns of a list) become blanks, and it is cut to kMaxNameLength characters.
+std::string PlayerName(const std::string& text);

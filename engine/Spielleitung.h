@@ -144,7 +144,7 @@ public:
     void SoundSlot(EKlang slot, bool playFully);
     void SoundSlot(EKlang slot) { SoundSlot(slot, m_doc.soundPlayFully); }
     // The lines of a data file (question or mail file) found by its name.
-    const std::vector<std::string>* DataFileLines(const std::string& name);
+    const std::vector<std::string>* DataFileLines(const std::string& name, std::uintmax_t maxBytes);
     bool GameOver() const { return status.newGame; }
 
 private:

@@ -8,8 +8,9 @@
 #include "files/Fragedatei.h"
 #include "files/Postkarte.h"
 
-const std::vector<std::string>* CSpielleitung::DataFileLines(const std::string& name) {
-    return m_textFiles.Lines(m_dataFiles.Find(m_doc.dataDirs, name));
+const std::vector<std::string>* CSpielleitung::DataFileLines(const std::string& name,
+                                                             std::uintmax_t maxBytes) {
+    return m_textFiles.Lines(m_dataFiles.Find(m_doc.dataDirs, name), maxBytes);
 }
 
 bool CSpielleitung::StartBonus(bool landed) {
@@ -40,7 +41,8 @@ bool CSpielleitung::StartBonus(bool landed) {
 
 void CSpielleitung::MailField() {
     CSpieler& p = m_doc.Current();
-    const CPostkarte card = DrawMailCard(DataFileLines(m_doc.MailFile()), m_doc.random);
+    const CPostkarte card =
+        DrawMailCard(DataFileLines(m_doc.MailFile(), kMailFileBytes), m_doc.random);
     Sound(m_doc.fields[feld::kMail].soundFile, m_doc.soundPlayFully);
 
     const std::string text = Seat(p.index).MailText(card);

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-// Writes the content to a temporary file in the same folder and renames it over the old
-// file, so a failed write never leaves a half-written file. False on any error; the old file
-// is then untouched.
+// Writes the content to a temporary file in the same folder, puts it on the disk and renames it
+// over the old file, so a failed write or a power cut never leaves a half-written file. False on
+// any error; the old file is then untouched. The new file keeps the old one's permissions; over a
+// symbolic link, the file it points to is written. Temporary files that a write cut short left
+// in the folder (our names, older than two minutes) are removed.
 bool WriteFileAtomically(const std::filesystem::path& path, const std::string& content);
 
 // The temporary file beside path that WriteFileAtomically writes first: hidden, ending in

@@ -4,13 +4,13 @@
 #include "files/Textdatei.h"
 
 int CountQuestions(const std::filesystem::path& path) {
-    const auto lines = ReadTextLines(path);
-    return lines ? CompleteRecords(*lines, 3) : 0;
+    const auto file = ReadTextLines(path, kQuestionFileBytes);
+    return file ? CompleteRecords(file.lines, 3) : 0;
 }
 
 std::optional<CFrage> DrawQuestion(const std::filesystem::path& path, CZufall& random) {
-    const auto lines = ReadTextLines(path);
-    return DrawQuestion(lines ? &*lines : nullptr, random);
+    const auto file = ReadTextLines(path, kQuestionFileBytes);
+    return DrawQuestion(file ? &file.lines : nullptr, random);
 }
 
 std::optional<CFrage> DrawQuestion(const std::vector<std::string>* lines, CZufall& random) {

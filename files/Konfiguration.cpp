@@ -85,8 +85,9 @@ CZeile MessageLine(EMeldung which) {
 void AddPlayerLines(std::vector<CZeile>& lines, int p) {
     auto player = [p](CKontorixDoc& d) -> CSpieler& { return d.players[p]; };
     auto cplayer = [p](const CKontorixDoc& d) -> const CSpieler& { return d.players[p]; };
-    lines.push_back({[=](const CKontorixDoc& d) { return OneLine(cplayer(d).name); },
-                     [=](CKontorixDoc& d, const std::string& l) { player(d).name = l; }});
+    lines.push_back(
+        {[=](const CKontorixDoc& d) { return OneLine(cplayer(d).name); },
+         [=](CKontorixDoc& d, const std::string& l) { player(d).name = PlayerName(l); }});
     lines.push_back(
         {[=](const CKontorixDoc& d) { return Flag(cplayer(d).inGame); },
          [=](CKontorixDoc& d, const std::string& l) { player(d).inGame = ReadFlag(l); }});
@@ -251,12 +252,12 @@ CKonfigErgebnis OpenDocument(CKontorixDoc& doc) {
 CKonfigErgebnis ReadConfiguration(CKontorixDoc& doc) {
     if (doc.configDir.empty())
         return {EKonfiguration::Builtin, {}};
-    const auto lines = ReadTextLines(doc.ConfigPath(doc.configFile));
-    if (!lines)
-        return {EKonfiguration::FirstStart, CDateiErgebnis::Failed(kFirstStartMessage)};
-    if (!lines->empty() && lines->front() == kRenewMarker)
+    const auto file = ReadTextLines(doc.ConfigPath(doc.configFile), kConfigurationBytes);
+    if (!file)
+        return {EKonfiguration::FirstStart, CDateiErgebnis::Failed(kFirstStartMessage, file.error)};
+    if (!file.lines.empty() && file.lines.front() == kRenewMarker)
         return {EKonfiguration::Renewed, WriteConfiguration(doc)};
-    ApplyConfiguration(doc, *lines);
+    ApplyConfiguration(doc, file.lines);
     return {EKonfiguration::Read, {}};
 }
 
@@ -282,11 +283,12 @@ CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase) {
     for (auto& p : doc.players)
         p.questionFile = QuestionFileFor(doc.languageBase);
     CKontorixDoc written = doc;
-    const auto lines =
-        doc.configDir.empty() ? std::nullopt : ReadTextLines(doc.ConfigPath(doc.configFile));
-    if (lines && !lines->empty() && lines->front() != kRenewMarker) {
+    const auto file = doc.configDir.empty()
+                          ? CGeleseneZeilen{{}, true, "no configuration folder"}
+                          : ReadTextLines(doc.ConfigPath(doc.configFile), kConfigurationBytes);
+    if (file && !file.lines.empty() && file.lines.front() != kRenewMarker) {
         CKontorixDoc stored = doc;
-        ApplyConfiguration(stored, *lines);
+        ApplyConfiguration(stored, file.lines);
         for (size_t i = 0; i < doc.players.size(); ++i) {
             written.players[i].cash = stored.players[i].cash;
             written.players[i].inGame = stored.players[i].inGame;

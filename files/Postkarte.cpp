@@ -8,8 +8,8 @@
 #include <climits>
 
 CPostkarte DrawMailCard(const std::filesystem::path& path, CZufall& random) {
-    const auto lines = ReadTextLines(path);
-    return DrawMailCard(lines ? &*lines : nullptr, random);
+    const auto file = ReadTextLines(path, kMailFileBytes);
+    return DrawMailCard(file ? &file.lines : nullptr, random);
 }
 
 CPostkarte DrawMailCard(const std::vector<std::string>* lines, CZufall& random) {

@@ -8,10 +8,10 @@
 #include <vector>
 
 void CProgrammeinstellungen::Load(const std::filesystem::path& path) {
-    const auto lines = ReadTextLines(path);
-    if (!lines)
+    const auto file = ReadTextLines(path, kSettingsBytes);
+    if (!file)
         return;
-    for (const auto& line : *lines) {
+    for (const auto& line : file.lines) {
         const auto equals = line.find('=');
         if (equals != std::string::npos && equals > 0)
             m_values[line.substr(0, equals)] = line.substr(equals + 1);

@@ -67,18 +67,22 @@ CListeGelesen CRangliste::ReadLines(const std::vector<std::string>& lines, int c
                               ? CDatum::FromText(lines[first + 1], currentYear)
                               : std::nullopt;
         if (!date)
-            return {EListeGelesen::Damaged, 0, i};
-        entries[i] = {lines[first], ParseNumber(lines[first + 2]), *date, false};
+            return {EListeGelesen::Damaged, 0, i,
+                    first + kLinesPerEntry <= lines.size()
+                        ? "line " + std::to_string(first + 2) + ": \"" + lines[first + 1] +
+                              "\" is no date"
+                        : "entry " + std::to_string(i + 1) + " is missing"};
+        entries[i] = {PlayerName(lines[first]), ParseNumber(lines[first + 2]), *date, false};
     }
-    return {EListeGelesen::Complete, 0, kEntries};
+    return {EListeGelesen::Complete, 0, kEntries, {}};
 }
 
 CListeGelesen CRangliste::LoadList(const std::filesystem::path& path, int currentYear) {
     entries.fill(CRangEintrag{});
-    const auto lines = ReadTextLines(path);
-    if (!lines)
-        return {EListeGelesen::Missing, kHighScoreMissingMessage, 0};
-    return ReadLines(*lines, currentYear);
+    const auto file = ReadTextLines(path, kHighScoreBytes);
+    if (!file)
+        return {EListeGelesen::Missing, kHighScoreMissingMessage, 0, file.error};
+    return ReadLines(file.lines, currentYear);
 }
 
 std::vector<std::string> CRangliste::Lines() const {

@@ -38,7 +38,8 @@ struct CRangEintrag {
 
 enum class EListeGelesen {
     Complete, // ten entries read
-    Missing,  // no file: offset 140, all rows empty
+    Missing,  // no file, or none the list can be read from (a folder, too large): offset 140,
+              // all rows empty
     Damaged,  // an entry was missing or had a bad date: the entries before it were read, the
               // rest are empty rows; the game has no words for it, and the next list written
               // is whole again
@@ -48,6 +49,7 @@ struct CListeGelesen {
     EListeGelesen state = EListeGelesen::Complete;
     int message = 0;
     int entriesRead = 0;
+    std::string reason; // for standard error: why the file or which entry was not read
 };
 
 // The ten best final fortunes, largest first.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -63,7 +64,7 @@ struct CStand {
 
 CSpielerStand ReadPlayer(CLeser& in) {
     CSpielerStand p;
-    p.name = in.Text();
+    p.name = PlayerName(in.Text());
     p.takesPart = in.Flag();
     p.inGame = in.Flag();
     p.cash = in.Number();
@@ -104,20 +105,41 @@ CStand ReadStand(const std::vector<std::string>& lines) {
     return stand;
 }
 
+// Line numbers of the file, counted from 1, for the reason of a refusal.
+constexpr int kPlayerBlock = 16;
+constexpr int kFieldBlock = 23;
+constexpr int PlayerLine(int player, int line) {
+    return kPlayerBlock * player + line;
+}
+constexpr int FieldLine(int field, int line) {
+    return kPlayerCount * kPlayerBlock + kFieldBlock * field + line;
+}
+constexpr int kCurrentLine = kSavedGameLines - 1;
+
+std::string Refusal(int line, const std::string& what, long long value, const std::string& limit) {
+    return "line " + std::to_string(line) + ": " + what + " " + std::to_string(value) + " " + limit;
+}
+
 // Numbers that name no field, player or stage: the file is not a game.
-bool IndicesInRange(const CStand& stand) {
-    for (const auto& p : stand.players)
-        if (p.position < kHome || p.position >= kFieldCount)
-            return false;
-    for (const auto& f : stand.fields)
-        if (f.owner < kNobody || f.owner >= kPlayerCount || f.level < 0 || f.level >= kLevelCount)
-            return false;
+std::optional<std::string> IndexOutOfRange(const CStand& stand) {
+    for (int p = 0; p < kPlayerCount; ++p) {
+        const int position = stand.players[p].position;
+        if (position < kHome || position >= kFieldCount)
+            return Refusal(PlayerLine(p, 10), "position", position, "outside -1..39");
+    }
+    for (int i = 0; i < kFieldCount; ++i) {
+        const CFeldStand& f = stand.fields[i];
+        if (f.owner < kNobody || f.owner >= kPlayerCount)
+            return Refusal(FieldLine(i, 11), "owner", f.owner, "outside -1..3");
+        if (f.level < 0 || f.level >= kLevelCount)
+            return Refusal(FieldLine(i, 12), "stage", f.level, "outside 0..5");
+    }
     if (!IsValidPlayer(stand.current))
-        return false;
+        return Refusal(kCurrentLine, "current player", stand.current, "outside 0..3");
     for (const auto& p : stand.players)
         if (p.Active())
-            return true;
-    return false;
+            return std::nullopt;
+    return "nobody takes part and is still in the game";
 }
 
 // What the rules would have made of the stored values: players out of the game stand at home
@@ -142,30 +164,40 @@ void MendConsequences(CStand& stand, const CKontorixDoc& doc) {
 
 // Prices and yields the game adds up must fit its money amounts, and a deposit is never
 // negative.
-bool MoneyFits(const CStand& stand, const CKontorixDoc& doc) {
+std::optional<std::string> MoneyDoesNotFit(const CStand& stand, const CKontorixDoc& doc) {
     std::array<long long, kPlayerCount> credit{};
     for (int i = 0; i < kFieldCount; ++i) {
         const CFeldStand& f = stand.fields[i];
         long long prices = doc.fields[i].prices[kStoredStages];
         long long yields = doc.fields[i].yields[kStoredStages];
         for (int k = 0; k < kStoredStages; ++k) {
-            if (f.prices[k] < 0 || f.yields[k] < 0)
-                return false;
+            if (f.prices[k] < 0)
+                return Refusal(FieldLine(i, 1 + k), "price", f.prices[k], "below 0");
+            if (f.yields[k] < 0)
+                return Refusal(FieldLine(i, 6 + k), "yield", f.yields[k], "below 0");
             prices += f.prices[k];
             yields += f.yields[k];
         }
-        if (prices > INT_MAX || yields > INT_MAX)
-            return false;
+        if (prices > INT_MAX)
+            return Refusal(FieldLine(i, 1), "prices adding up to", prices,
+                           "beyond the largest amount " + std::to_string(INT_MAX));
+        if (yields > INT_MAX)
+            return Refusal(FieldLine(i, 6), "yields adding up to", yields,
+                           "beyond the largest amount " + std::to_string(INT_MAX));
         if (f.owner != kNobody)
             credit[f.owner] += f.prices[0];
     }
     // Whatever a player can raise or put aside must stay a money amount.
     for (int p = 0; p < kPlayerCount; ++p) {
         const CSpielerStand& player = stand.players[p];
-        if (player.deposit < 0 || credit[p] + player.cash + player.deposit > INT_MAX)
-            return false;
+        if (player.deposit < 0)
+            return Refusal(PlayerLine(p, 5), "fixed deposit", player.deposit, "below 0");
+        const long long sum = credit[p] + player.cash + player.deposit;
+        if (sum > INT_MAX)
+            return Refusal(PlayerLine(p, 4), "cash, credit limit and deposit adding up to", sum,
+                           "beyond the largest amount " + std::to_string(INT_MAX));
     }
-    return true;
+    return std::nullopt;
 }
 
 void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& doc) {
@@ -260,12 +292,18 @@ std::vector<std::string> SavedGameLines(const CKontorixDoc& doc) {
 }
 
 CDateiErgebnis ApplySavedGame(CKontorixDoc& doc, const std::vector<std::string>& lines) {
+    // The writer writes every line: a shorter file was cut off, and its missing lines would
+    // read as a game nobody played (every missing owner player 1, every missing price 0).
+    if (lines.size() < static_cast<size_t>(kSavedGameLines))
+        return CDateiErgebnis::Failed(kLoadMessage, std::to_string(lines.size()) +
+                                                        " lines, a saved game has " +
+                                                        std::to_string(kSavedGameLines));
     CStand stand = ReadStand(lines);
-    if (!IndicesInRange(stand))
-        return CDateiErgebnis::Failed(kLoadMessage);
+    if (auto refused = IndexOutOfRange(stand))
+        return CDateiErgebnis::Failed(kLoadMessage, std::move(*refused));
     MendConsequences(stand, doc);
-    if (!MoneyFits(stand, doc))
-        return CDateiErgebnis::Failed(kLoadMessage);
+    if (auto refused = MoneyDoesNotFit(stand, doc))
+        return CDateiErgebnis::Failed(kLoadMessage, std::move(*refused));
     Apply(doc, stand);
     return CDateiErgebnis::Done();
 }
@@ -278,10 +316,13 @@ CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& pa
 
 CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path) {
     ResetForLoad(doc);
-    const auto lines = ReadTextLines(path);
-    if (!lines)
-        return CDateiErgebnis::Failed(kLoadMessage);
-    const CDateiErgebnis result = ApplySavedGame(doc, *lines);
+    const auto file = ReadTextLines(path, kSavedGameBytes);
+    if (!file)
+        return CDateiErgebnis::Failed(kLoadMessage, file.error);
+    if (!file.lastLineEnded && file.lines.size() <= static_cast<size_t>(kSavedGameLines))
+        return CDateiErgebnis::Failed(kLoadMessage, "line " + std::to_string(file.lines.size()) +
+                                                        " is cut off: it has no line end");
+    const CDateiErgebnis result = ApplySavedGame(doc, file.lines);
     if (result)
         doc.title = TitleFromPath(path);
     return result;

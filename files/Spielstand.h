@@ -17,8 +17,9 @@ inline constexpr int kSavedGameLines = 4 * 16 + 40 * 23 + 2;
 CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& path);
 
 // Sets up a fresh game (players and fields reset, pot emptied, configuration read again),
-// then takes the file into it and sets the title. Offset 56 when the file cannot be read or
-// holds a value the game cannot play with; the fresh game then stays.
+// then takes the file into it and sets the title. Offset 56 when the file cannot be read (not a
+// regular file, more than kSavedGameBytes, its last line cut off) or holds a value the game
+// cannot play with; the fresh game then stays.
 CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path);
 
 // The file name up to its last "." ("/" and "\\" both end a folder); empty when the name has
@@ -28,11 +29,12 @@ std::string TitleFromPath(const std::filesystem::path& path);
 // The 986 lines of the file for the current game.
 std::vector<std::string> SavedGameLines(const CKontorixDoc& doc);
 
-// Takes the lines of a saved game into the game as it stands. Missing lines read as 0 or
-// empty text. A position outside -1..39, an owner outside -1..3, a level outside 0..5, a
+// Takes the lines of a saved game into the game as it stands. Fewer than 986 lines (a file
+// cut off), a position outside -1..39, an owner outside -1..3, a level outside 0..5, a
 // current player outside 0..3, a game in which nobody plays, a negative price, yield or
 // fixed deposit, or prices, yields or a player's money (cash, credit limit and deposit)
-// whose sums no money amount can hold refuse the file (offset 56) and change nothing. What follows
+// whose sums no money amount can hold refuse the file (offset 56, with the line and the value as
+// the reason) and change nothing. Names are cut to what the dialogs show. What follows
 // from other values is made to agree with them: credit limits, pieces-here counts, the pieces of
 // players out of the game (at home), the shops of such players and fields without owner (no owner,
 // no stages), a current player who is out of the game (the next one who plays), and the screen

@@ -1,8 +1,14 @@
 #include "files/Textdatei.h"
 
+#include "files/Deskriptor.h"
+
 #include <cctype>
+#include <cerrno>
 #include <climits>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,15 +86,84 @@ std::vector<std::string> SplitLines(const std::string& content) {
     return lines;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const std::string content((std::istreambuf_iterator<char>(in)),
-                              std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return SplitLines(ToUtf8(content));
+namespace {
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
+std::string TooLarge(std::uintmax_t maxBytes) {
+    return "larger than the " + std::to_string(maxBytes) + " bytes such a file can hold";
+}
+
+// Non-blocking open, so a pipe named instead of a file cannot hold the program in open(); the
+// type is then checked on what was opened, not on a name that may have changed meanwhile.
+CGeleseneZeilen ReadContent(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                            std::string& content) {
+    CGeleseneZeilen result;
+    const CDeskriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0) {
+        result.error = std::strerror(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = KindOf(info.st_mode) + ", not a file";
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.error = std::to_string(info.st_size) + " bytes, " + TooLarge(maxBytes);
+        return result;
+    }
+    // A file may grow while it is read, and some report no size at all: the limit holds for
+    // what is read, not for what the size said.
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.error = std::strerror(errno);
+            return result;
+        }
+        if (got == 0)
+            break;
+        if (content.size() + static_cast<size_t>(got) > maxBytes) {
+            result.error = TooLarge(maxBytes);
+            return result;
+        }
+        content.append(buffer, static_cast<size_t>(got));
+    }
+    return result;
+}
+
+} // namespace
+
+CGeleseneZeilen TextLines(const std::string& content) {
+    CGeleseneZeilen result;
+    result.lines = SplitLines(ToUtf8(content));
+    result.lastLineEnded = content.empty() || content.back() == '\n';
+    return result;
+}
+
+CGeleseneZeilen ReadTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::string content;
+    CGeleseneZeilen result = ReadContent(path, maxBytes, content);
+    if (!result)
+        return result;
+    return TextLines(content);
 }
 
 int ParseNumber(const std::string& text) {
@@ -112,7 +187,8 @@ int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord) {
     return linesPerRecord > 0 ? static_cast<int>(lines.size()) / linesPerRecord : 0;
 }
 
-const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& path) {
+const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& path,
+                                                  std::uintmax_t maxBytes) {
     std::error_code ec;
     const auto time = std::filesystem::last_write_time(path, ec);
     const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
@@ -123,10 +199,12 @@ const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& p
     auto it = m_entries.find(path.string());
     if (it != m_entries.end() && it->second.time == time && it->second.size == size)
         return &it->second.lines;
-    auto lines = ReadTextLines(path);
-    if (!lines)
+    auto file = ReadTextLines(path, maxBytes);
+    if (!file) {
+        m_entries.erase(path.string());
         return nullptr;
+    }
     auto& entry = m_entries[path.string()];
-    entry = {time, size, std::move(*lines)};
+    entry = {time, size, std::move(file.lines)};
     return &entry.lines;
 }

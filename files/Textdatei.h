@@ -1,14 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+// The largest file each reader takes. Every format but the question and mail files has a fixed
+// number of short lines, so a file far beyond what the program writes is no file of the game;
+// the question and mail limits leave room for forty times the shipped files.
+inline constexpr std::uintmax_t kSavedGameBytes = 64 * 1024;
+inline constexpr std::uintmax_t kConfigurationBytes = 64 * 1024;
+inline constexpr std::uintmax_t kHighScoreBytes = 64 * 1024;
+inline constexpr std::uintmax_t kSettingsBytes = 64 * 1024;
+inline constexpr std::uintmax_t kQuestionFileBytes = 4 * 1024 * 1024;
+inline constexpr std::uintmax_t kMailFileBytes = 512 * 1024;
+
+// The lines of a text file, or why it was not read.
+struct CGeleseneZeilen {
+    std::vector<std::string> lines;
+    bool lastLineEnded = true; // false: the file stops inside its last line
+    std::string error;         // empty when the file was read
+    explicit operator bool() const { return error.empty(); }
+};
+
 // The game's text files: lines end in CR LF or LF; text that is not valid UTF-8 is read
-// as Windows-1252 so files written on Windows still read. Lines are read whole.
-std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+// as Windows-1252 so files written on Windows still read. Lines are read whole. Only a regular
+// file of at most maxBytes is read: a folder, a pipe, a device or a socket is refused without
+// waiting for it, and nothing is thrown.
+CGeleseneZeilen ReadTextLines(const std::filesystem::path& path, std::uintmax_t maxBytes);
+// The same for content already in memory.
+CGeleseneZeilen TextLines(const std::string& content);
 std::vector<std::string> SplitLines(const std::string& content);
 
 // Decimal number like the C library reads it: leading blanks and a sign, stops at the first
@@ -25,8 +47,9 @@ int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord);
 // turns, and the simulator plays hundreds of thousands of them.
 class CTextCache {
 public:
-    // Nothing when the file cannot be read.
-    const std::vector<std::string>* Lines(const std::filesystem::path& path);
+    // Nothing when the file cannot be read or is larger than maxBytes.
+    const std::vector<std::string>* Lines(const std::filesystem::path& path,
+                                          std::uintmax_t maxBytes);
 
 private:
     struct CEintrag {

@@ -1,4 +1,5 @@
-// Any question file gives a question, and a drawn question is one of the file's complete ones.
+// Any question file, read from its file, gives a question, and a drawn question is one of the
+// file's complete ones.
 #include "Fuzzhilfe.h"
 #include "core/Zufall.h"
 #include "files/Fragedatei.h"
@@ -11,7 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int drawn = count > 0 && size > 0 ? 1 + data[0] % count : 0;
     if (drawn > 0)
         random.QueueDraws({drawn});
-    const auto question = DrawQuestion(&lines, random);
+    const auto question = DrawQuestion(FuzzFile(data, size, "Fragen.kxf"), random);
+    if (size > kQuestionFileBytes) {
+        Require(!question, "a file too large gives no question");
+        return 0;
+    }
     Require(question.has_value(), "a readable file gives a question");
     if (count == 0)
         return 0;

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,43 @@ inline std::vector<std::string> FuzzLines(const std::uint8_t* data, std::size_t 
         std::abort();
     }
     return SplitLines(text);
+}
+
+// A folder of this process's own, removed when it ends; the readers read the input from a file
+// in it, through the same code as the game.
+class CFuzzordner {
+public:
+    CFuzzordner() {
+        std::random_device seed;
+        m_path = std::filesystem::temp_directory_path() /
+                 ("kontorix-fuzz-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~CFuzzordner() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    CFuzzordner(const CFuzzordner&) = delete;
+    CFuzzordner& operator=(const CFuzzordner&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The input written whole as the file `name` in the folder; its path.
+inline std::filesystem::path FuzzFile(const std::uint8_t* data, std::size_t size,
+                                      const std::string& name) {
+    static const CFuzzordner folder;
+    const auto path = folder.Path() / name;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+        std::abort();
+    }
+    return path;
 }
 
 // A broken promise of a reader is a finding like a crash.

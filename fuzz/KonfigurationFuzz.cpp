@@ -1,5 +1,5 @@
-// Any configuration file gives values within their ranges, and what is written from them
-// reads back to the same file.
+// Any configuration file, read from the configuration folder as the game reads it, gives values
+// within their ranges, and what is written from them reads back to the same file.
 #include "Fuzzhilfe.h"
 #include "core/KontorixDoc.h"
 #include "files/Konfiguration.h"
@@ -43,7 +43,15 @@ void CheckRanges(const CKontorixDoc& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     CKontorixDoc doc = Fresh();
-    ApplyConfiguration(doc, FuzzLines(data, size));
+    doc.configDir = FuzzFile(data, size, doc.configFile).parent_path();
+    const CKonfigErgebnis read = ReadConfiguration(doc);
+    if (size > kConfigurationBytes) {
+        Require(read.outcome == EKonfiguration::FirstStart && !read.file.reason.empty(),
+                "a file too large is refused with its reason");
+        return 0;
+    }
+    Require(read.outcome == EKonfiguration::Read || read.outcome == EKonfiguration::Renewed,
+            "a file of the configuration's size is read");
     CheckRanges(doc);
 
     const auto written = ConfigurationLines(doc);

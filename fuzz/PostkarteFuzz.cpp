@@ -1,4 +1,5 @@
-// Any mail file gives a card whose target is on the board or none and whose amount can be paid.
+// Any mail file, read from its file, gives a card whose target is on the board or none and whose
+// amount can be paid.
 #include "Fuzzhilfe.h"
 #include "core/Katalog.h"
 #include "core/Zufall.h"
@@ -14,9 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int drawn = count > 0 && size > 0 ? 1 + data[0] % count : 0;
     if (drawn > 0)
         random.QueueDraws({drawn});
-    const CPostkarte card = DrawMailCard(&lines, random);
+    // Read as the turn engine reads it, through the cache of the data files.
+    CTextCache files;
+    const CPostkarte card =
+        DrawMailCard(files.Lines(FuzzFile(data, size, "Post.txt"), kMailFileBytes), random);
     Require(card.target >= -1 && card.target < kFieldCount, "target on the board or none");
     Require(card.money >= -INT_MAX, "an amount that can be paid");
+    if (size > kMailFileBytes) {
+        Require(card.text.empty() && card.money == 0 && !card.HasTarget(), "no card");
+        return 0;
+    }
     if (count == 0) {
         Require(card.text.empty() && card.money == 0 && !card.HasTarget(), "empty card");
         return 0;

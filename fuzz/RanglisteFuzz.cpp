@@ -1,6 +1,6 @@
-// Any high-score file gives ten rows with valid dates, the entries before a fault and empty
-// rows after it, and a list that writes and reads back the same; new entries go above every
-// amount they reach.
+// Any high-score file, read from its file, gives ten rows with valid dates, the entries before a
+// fault and empty rows after it, and a list that writes and reads back the same; new entries go
+// above every amount they reach.
 #include "Fuzzhilfe.h"
 #include "files/Rangliste.h"
 
@@ -8,7 +8,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr int kYear = 2026;
     const auto lines = FuzzLines(data, size);
     CRangliste list;
-    const CListeGelesen read = list.ReadLines(lines, kYear);
+    const CListeGelesen read = list.LoadList(FuzzFile(data, size, "Kontorix32.rng"), kYear);
+    if (size > kHighScoreBytes) {
+        Require(read.state == EListeGelesen::Missing && !read.reason.empty(),
+                "a file too large is refused with its reason");
+        return 0;
+    }
+    Require(read.state != EListeGelesen::Missing, "a file of the list's size is read");
+    Require((read.state == EListeGelesen::Complete) == read.reason.empty(),
+            "a damaged list gives its reason");
     Require(read.entriesRead >= 0 && read.entriesRead <= CRangliste::kEntries, "entries read");
     Require((read.state == EListeGelesen::Complete) == (read.entriesRead == CRangliste::kEntries),
             "complete exactly when ten entries were read");

@@ -32,7 +32,7 @@ CMitspieler::Store(const std::array<CMitspielerZeile, kPlayerCount>& rows) {
     for (int i = 0; i < kPlayerCount; ++i) {
         CSpieler& p = m_doc.players[i];
         const CMitspielerZeile& row = rows[i];
-        p.name = row.name;
+        p.name = PlayerName(row.name);
         p.cash = p.wealth = cash[i];
         p.computer = ComputerChoosable(i) && row.computer;
         p.strength = row.strength;

@@ -24,7 +24,7 @@ class CMitspieler {
 public:
     static constexpr int kHelpContext = 118;
     // What the name fields take: room for any real name, and a line of the files stays short.
-    static constexpr int kMaxNameLength = 254;
+    static constexpr int kMaxNameLength = ::kMaxNameLength;
     // Fields of a row that can be refused, for CSeitenfehler::field: row * kRowFields + field.
     enum EFeld { Cash, QuestionFile, kRowFields };
 

@@ -23,7 +23,7 @@ bool CMensch::AnswerQuestion() {
     CSpielleitung& e = Engine();
     const CSpieler& p = Self();
     e.Sound(Doc().fields[p.position].soundFile, Doc().soundPlayFully);
-    auto question = DrawQuestion(e.DataFileLines(p.questionFile), Doc().random);
+    auto question = DrawQuestion(e.DataFileLines(p.questionFile, kQuestionFileBytes), Doc().random);
     if (!question) {
         Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
         question = CFrage{};

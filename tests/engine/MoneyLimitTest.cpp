@@ -15,9 +15,7 @@ std::filesystem::path Corpus(const char* name) {
 TEST(MoneyLimitTest, TradesOfAPlayerAtTheTopOfTheRangeStayInRange) {
     CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
     OpenDocument(doc);
-    const auto lines = ReadTextLines(Corpus("trade-at-wealth-cap.kxs"));
-    ASSERT_TRUE(lines);
-    ASSERT_TRUE(ApplySavedGame(doc, *lines));
+    ASSERT_TRUE(LoadGame(doc, Corpus("trade-at-wealth-cap.kxs")));
     ASSERT_EQ(doc.players[2].wealth, kMaxMoney);
 
     CSkriptOberflaeche ui;

@@ -51,7 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
                  INT_MAX - 999},
         CZahlung{"NegativeReceiveDownToZero", 1000, 0, 1000, INT_MAX, false, -1000, true, 0, 0},
         CZahlung{"NegativeReceiveBelowZero", 1000, 0, 1000, INT_MAX, false, -1001, false, 1000,
-                 1000}),
+                 1000},
+        // A player in debt receives: the debt shrinks, and nobody passes the cap.
+        CZahlung{"ReceiveInDebt", -10000, 0, -10000, 50000, false, 4000, true, -6000, -6000},
+        CZahlung{"ReceiveOutOfDebt", -10000, 0, -10000, 50000, false, 60000, true, 50000, 50000},
+        CZahlung{"ReceiveFromDebtBeyondTheCap", -10000, 0, -10000, 50000, false, 60001, false,
+                 -10000, -10000},
+        CZahlung{"ReceiveAtTheBottom", INT_MIN, 0, INT_MIN, 50000, false, 1, true, INT_MIN + 1,
+                 INT_MIN + 1}),
     [](const auto& row) { return std::string(row.param.what); });
 
 TEST(PropertyMoneyTest, BuyingAndSellingPropertyLeavesWealthAlone) {

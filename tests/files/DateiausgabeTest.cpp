@@ -1,5 +1,9 @@
 #include "files/Dateiausgabe.h"
 
+#include "Testordner.h"
+
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -38,6 +42,71 @@ TEST(TemporaryNameTest, ThreadsAskingAtOnceGetNamesOfTheirOwn) {
     for (const auto& list : names)
         distinct.insert(list.begin(), list.end());
     EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kNames));
+}
+
+// A save killed in the middle leaves its temporary file; the next write in the folder clears
+// what is clearly left over and nothing that may be a save in progress or someone else's.
+TEST(WriteFileAtomicallyTest, RemovesStaleTemporaryFilesOfItsOwnNaming) {
+    CTestordner folder;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> stale = {".Partie.kxs.1234-5678-0.tmp",
+                                            ".Kontorix32.ini.99-1-12.tmp"};
+    const std::vector<std::string> kept = {".Partie.kxs.1-2-3.tmp", // young: maybe in progress
+                                           ".Partie.kxs.tmp", ".notes.1-2.tmp", "a.1-2-3.tmp",
+                                           ".x.1-2-3.tmp.bak"};
+    for (const auto& name : stale) {
+        WriteBytes(folder / name, "half");
+        std::filesystem::last_write_time(folder / name, old);
+    }
+    for (const auto& name : kept) {
+        WriteBytes(folder / name, "other");
+        if (name != kept.front())
+            std::filesystem::last_write_time(folder / name, old);
+    }
+    ASSERT_TRUE(WriteFileAtomically(folder / "Rangliste.rng", "x\r\n"));
+    auto names = folder.Names();
+    std::sort(names.begin(), names.end());
+    auto expected = kept;
+    expected.push_back("Rangliste.rng");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+TEST(WriteFileAtomicallyTest, AReplacedFileKeepsItsPermissions) {
+    CTestordner folder;
+    const auto file = folder / "Partie.kxs";
+    WriteBytes(file, "alt");
+    namespace fs = std::filesystem;
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::others_read}) {
+        fs::permissions(file, mode);
+        ASSERT_TRUE(WriteFileAtomically(file, "neu"));
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+        EXPECT_EQ(ReadBytes(file), "neu");
+    }
+}
+
+// The link stays a link; what it points to gets the content, also through a relative link
+// and a link to a link.
+TEST(WriteFileAtomicallyTest, SavingOverASymbolicLinkWritesToItsTarget) {
+    CTestordner folder;
+    namespace fs = std::filesystem;
+    fs::create_directory(folder / "Spiele");
+    WriteBytes(folder / "Spiele" / "echt.kxs", "alt");
+    fs::create_symlink("Spiele/echt.kxs", folder / "verweis.kxs");
+    fs::create_symlink(folder / "verweis.kxs", folder / "zweiter.kxs");
+    ASSERT_TRUE(WriteFileAtomically(folder / "verweis.kxs", "eins"));
+    EXPECT_TRUE(fs::is_symlink(folder / "verweis.kxs"));
+    EXPECT_EQ(ReadBytes(folder / "Spiele" / "echt.kxs"), "eins");
+    ASSERT_TRUE(WriteFileAtomically(folder / "zweiter.kxs", "zwei"));
+    EXPECT_TRUE(fs::is_symlink(folder / "zweiter.kxs"));
+    EXPECT_EQ(ReadBytes(folder / "Spiele" / "echt.kxs"), "zwei");
+    // A link to a file not there yet: the file is made where it points.
+    fs::create_symlink("Spiele/neu.kxs", folder / "neu.kxs");
+    ASSERT_TRUE(WriteFileAtomically(folder / "neu.kxs", "drei"));
+    EXPECT_TRUE(fs::is_symlink(folder / "neu.kxs"));
+    EXPECT_EQ(ReadBytes(folder / "Spiele" / "neu.kxs"), "drei");
 }
 
 } // namespace

@@ -26,17 +26,18 @@ void PrintTo(const ShippedQuestionFile& file, std::ostream* out) {
 class MitgelieferteFragen : public ::testing::TestWithParam<ShippedQuestionFile> {};
 
 TEST_P(MitgelieferteFragen, ParseCompletelyIntoSoundQuestions) {
-    const auto lines = ReadTextLines(ShippedFile(GetParam().name));
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(lines->size() % 3, 0u) << "lines after the last complete question";
+    const auto read = ReadTextLines(ShippedFile(GetParam().name), kQuestionFileBytes);
+    ASSERT_TRUE(read) << read.error;
+    const auto& lines = read.lines;
+    EXPECT_EQ(lines.size() % 3, 0u) << "lines after the last complete question";
     const int count = CountQuestions(ShippedFile(GetParam().name));
     EXPECT_GE(count, GetParam().minimum);
 
     int truths = 0;
     for (int q = 0; q < count; ++q) {
-        const std::string& statement = (*lines)[3 * q];
-        const std::string& truth = (*lines)[3 * q + 1];
-        const std::string& fact = (*lines)[3 * q + 2];
+        const std::string& statement = lines[3 * q];
+        const std::string& truth = lines[3 * q + 1];
+        const std::string& fact = lines[3 * q + 2];
         const int line = 3 * q + 1;
         EXPECT_FALSE(IsBlank(statement)) << "line " << line;
         EXPECT_LE(CharacterCount(statement), 254u) << "line " << line;
@@ -87,12 +88,13 @@ class ShippedQuestionSets : public ::testing::TestWithParam<std::vector<std::str
 TEST_P(ShippedQuestionSets, HoldNoStatementTwice) {
     std::map<std::string, std::string> seen; // normalized statement -> file and line
     for (const std::string& file : GetParam()) {
-        const auto lines = ReadTextLines(ShippedFile(file));
-        ASSERT_TRUE(lines.has_value()) << file;
-        for (size_t line = 0; line + 2 < lines->size(); line += 3) {
+        const auto read = ReadTextLines(ShippedFile(file), kQuestionFileBytes);
+        ASSERT_TRUE(read) << read.error << file;
+        const auto& lines = read.lines;
+        for (size_t line = 0; line + 2 < lines.size(); line += 3) {
             const std::string place = file + ":" + std::to_string(line + 1);
-            const auto [at, added] = seen.emplace(Normalized((*lines)[line]), place);
-            EXPECT_TRUE(added) << place << " repeats " << at->second << ": " << (*lines)[line];
+            const auto [at, added] = seen.emplace(Normalized(lines[line]), place);
+            EXPECT_TRUE(added) << place << " repeats " << at->second << ": " << lines[line];
         }
     }
 }

@@ -480,7 +480,7 @@ TEST_F(KonfigurationTest, LongNamesAndLineBreaksKeepTheLinesInStep) {
 
     doc.ResetGameState();
     ReadConfiguration(doc);
-    EXPECT_EQ(doc.players[0].name, std::string(400, 'x'));
+    EXPECT_EQ(doc.players[0].name, std::string(kMaxNameLength, 'x')); // as the setup takes it
     EXPECT_EQ(doc.players[1].name, "zwei  Zeilen");
     EXPECT_EQ(doc.musicFile, "a b.mid");
     EXPECT_EQ(doc.knowledgeBonus, 3000);

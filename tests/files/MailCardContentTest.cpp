@@ -53,11 +53,12 @@ protected:
         const auto path = ShippedFile(GetParam().name);
         std::ifstream in(path, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const auto lines = ReadTextLines(path);
-        ASSERT_TRUE(lines.has_value()) << GetParam().name;
-        for (int k = 0; k < CompleteRecords(*lines, 3); ++k)
-            cards.push_back({(*lines)[3 * k], ParseNumber((*lines)[3 * k + 1]),
-                             ParseNumber((*lines)[3 * k + 2]), 3 * k + 1});
+        const auto read = ReadTextLines(path, kMailFileBytes);
+        ASSERT_TRUE(read) << read.error << GetParam().name;
+        const auto& lines = read.lines;
+        for (int k = 0; k < CompleteRecords(lines, 3); ++k)
+            cards.push_back({lines[3 * k], ParseNumber(lines[3 * k + 1]),
+                             ParseNumber(lines[3 * k + 2]), 3 * k + 1});
         ASSERT_FALSE(cards.empty());
     }
     std::string bytes;

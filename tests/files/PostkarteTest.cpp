@@ -14,19 +14,20 @@ namespace {
 class MitgelieferteKarten : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(MitgelieferteKarten, ParseCompletelyIntoSoundCards) {
-    const auto lines = ReadTextLines(ShippedFile(GetParam()));
-    ASSERT_TRUE(lines.has_value());
-    EXPECT_EQ(lines->size() % 3, 0u) << "lines after the last complete card";
-    const int count = CompleteRecords(*lines, 3);
+    const auto read = ReadTextLines(ShippedFile(GetParam()), kMailFileBytes);
+    ASSERT_TRUE(read) << read.error;
+    const auto& lines = read.lines;
+    EXPECT_EQ(lines.size() % 3, 0u) << "lines after the last complete card";
+    const int count = CompleteRecords(lines, 3);
     EXPECT_GE(count, 40);
 
     int windfalls = 0;
     int bills = 0;
     int moves = 0;
     for (int k = 0; k < count; ++k) {
-        const std::string& text = (*lines)[3 * k];
-        const std::string& money = (*lines)[3 * k + 1];
-        const std::string& target = (*lines)[3 * k + 2];
+        const std::string& text = lines[3 * k];
+        const std::string& money = lines[3 * k + 1];
+        const std::string& target = lines[3 * k + 2];
         const int line = 3 * k + 1;
         EXPECT_FALSE(IsBlank(text)) << "line " << line;
         EXPECT_TRUE(IsWholeNumber(money)) << "line " << line + 1 << ": " << money;

@@ -357,18 +357,104 @@ INSTANTIATE_TEST_SUITE_P(Werte, SpielstandAusbesserungTest, ::testing::ValuesIn(
                              return name;
                          });
 
-TEST_F(SpielstandTest, ShortFileReadsMissingValuesAsZero) {
+std::filesystem::path Corpus(const std::string& name) {
+    return std::filesystem::path(KONTORIX_SOURCE_DIR) / "fuzz" / "corpus" / "spielstand" / name;
+}
+
+// What is no saved game, or only part of one: refused with the load message and a reason that
+// names the fault, without waiting for a pipe and without throwing.
+struct CKeinSpielstand {
+    const char* what;
+    std::function<std::filesystem::path(const CTestordner&)> make;
+    const char* reason;
+};
+
+class SpielstandKeinSpielstandTest : public SpielstandTest,
+                                     public ::testing::WithParamInterface<CKeinSpielstand> {};
+
+TEST_P(SpielstandKeinSpielstandTest, IsRefusedWithItsReasonAndLeavesTheFreshGame) {
+    doc.ignorancePot = 999;
+    const auto result = LoadGame(doc, GetParam().make(folder));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, kLoadMessage);
+    EXPECT_NE(result.reason.find(GetParam().reason), std::string::npos) << result.reason;
+    ExpectFreshGame();
+}
+
+const std::vector<CKeinSpielstand> kKeineSpielstaende = {
+    {"a folder",
+     [](const CTestordner& f) {
+         std::filesystem::create_directory(f / "Ordner.kxs");
+         return f / "Ordner.kxs";
+     },
+     "a folder, not a file"},
+    {"a pipe nobody writes to",
+     [](const CTestordner& f) {
+         ::mkfifo((f / "Rohr.kxs").c_str(), 0600);
+         return f / "Rohr.kxs";
+     },
+     "a pipe, not a file"},
+    {"a device", [](const CTestordner&) { return std::filesystem::path("/dev/zero"); },
+     "a device, not a file"},
+    {"a file larger than any saved game",
+     [](const CTestordner& f) {
+         WriteBytes(f / "Gross.kxs", Crlf(HandWrittenGame()) + std::string(kSavedGameBytes, ' '));
+         return f / "Gross.kxs";
+     },
+     "such a file can hold"},
+    {"cut off after line 500", [](const CTestordner&) { return Corpus("trunc-500.kxs"); },
+     "500 lines, a saved game has 986"},
+    {"cut off in the middle of a line",
+     [](const CTestordner&) { return Corpus("trunc-bytes.kxs"); }, "line 494 is cut off"},
+    {"the last line cut off",
+     [](const CTestordner& f) {
+         std::string text = Crlf(HandWrittenGame());
+         text.resize(text.size() - 3); // "4500\r\n" becomes "450"
+         WriteBytes(f / "Kurz.kxs", text);
+         return f / "Kurz.kxs";
+     },
+     "line 986 is cut off"},
+    {"one line short",
+     [](const CTestordner& f) {
+         auto lines = HandWrittenGame();
+         lines.pop_back();
+         WriteBytes(f / "Kurz.kxs", Crlf(lines));
+         return f / "Kurz.kxs";
+     },
+     "985 lines, a saved game has 986"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dateien, SpielstandKeinSpielstandTest,
+                         ::testing::ValuesIn(kKeineSpielstaende), [](const auto& param) {
+                             std::string name = param.param.what;
+                             for (auto& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+// The reason names the line, the value and the limit, so that two refusals tell apart.
+TEST_F(SpielstandTest, ARefusedValueIsNamedWithItsLineAndLimit) {
+    EXPECT_EQ(LoadWith({{PlayerLine(0, 10), "40"}}).reason, "line 10: position 40 outside -1..39");
+    EXPECT_EQ(LoadWith({{FieldLine(5, 12), "6"}}).reason, "line 191: stage 6 outside 0..5");
+    EXPECT_EQ(LoadWith({{kCurrentLine, "4"}}).reason, "line 985: current player 4 outside 0..3");
+    EXPECT_EQ(LoadWith({{PlayerLine(1, 5), "-1"}}).reason, "line 21: fixed deposit -1 below 0");
+}
+
+// A name as long as the player setup takes stays whole; a longer one is cut there, and a tab or
+// another control character would shift the columns of a list.
+TEST_F(SpielstandTest, LoadedNamesAreCutToTheLengthTheSetupTakes) {
     auto lines = HandWrittenGame();
-    lines.resize(FieldLine(2, 1)); // ends after field 1
+    lines[PlayerLine(0, 1)] = std::string(kMaxNameLength, 'a');
+    lines[PlayerLine(1, 1)] = std::string(50000, 'b');
+    lines[PlayerLine(2, 1)] = "Carla\tvon\x01Kontorien";
+    lines[PlayerLine(3, 1)] = std::string(kMaxNameLength - 1, 'd') + "\xC3\xBC\xC3\xBC";
     WriteBytes(File(), Crlf(lines));
     ASSERT_TRUE(LoadGame(doc, File()));
-    EXPECT_EQ(doc.fields[1].owner, 0);
-    EXPECT_EQ(doc.fields[8].prices[0], 0);
-    EXPECT_EQ(doc.fields[8].owner, 0); // a missing owner line reads as player 1
-    EXPECT_EQ(doc.fields[7].owner, kNobody);
-    EXPECT_EQ(doc.current, 0);
-    EXPECT_EQ(doc.ignorancePot, 0);
-    EXPECT_EQ(CheckInvariants(doc), std::nullopt);
+    EXPECT_EQ(doc.players[0].name, std::string(kMaxNameLength, 'a'));
+    EXPECT_EQ(doc.players[1].name, std::string(kMaxNameLength, 'b'));
+    EXPECT_EQ(doc.players[2].name, "Carla von Kontorien");
+    EXPECT_EQ(doc.players[3].name, std::string(kMaxNameLength - 1, 'd') + "\xC3\xBC");
 }
 
 TEST_F(SpielstandTest, ExtraLinesAtTheEndAreIgnored) {
@@ -381,14 +467,14 @@ TEST_F(SpielstandTest, ExtraLinesAtTheEndAreIgnored) {
 
 TEST_F(SpielstandTest, NamesWithBlanksLongNamesAndLineBreaksKeepTheLinesInStep) {
     doc.players[0].name = "Vezuv von und zu Kontorien";
-    doc.players[1].name = std::string(300, 'n');
+    doc.players[1].name = std::string(kMaxNameLength, 'n');
     doc.players[2].name = "zwei\nZeilen";
     doc.ignorancePot = 77;
     ASSERT_TRUE(SaveGame(doc, File()));
     EXPECT_EQ(SplitLines(ReadBytes(File())).size(), static_cast<size_t>(kSavedGameLines));
     ASSERT_TRUE(LoadGame(doc, File()));
     EXPECT_EQ(doc.players[0].name, "Vezuv von und zu Kontorien");
-    EXPECT_EQ(doc.players[1].name, std::string(300, 'n'));
+    EXPECT_EQ(doc.players[1].name, std::string(kMaxNameLength, 'n'));
     EXPECT_EQ(doc.players[2].name, "zwei Zeilen");
     EXPECT_EQ(doc.ignorancePot, 77);
 }

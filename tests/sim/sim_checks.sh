@@ -56,6 +56,24 @@ unreadable_files)
         fail "a missing configuration was accepted"
     fi
     grep -q "Kontorix32.ini" err.txt || fail "no message for a missing configuration"
+    # Refused with the reason, never aborted or held: a folder, a pipe, a file cut off.
+    mkdir folder.kxs
+    mkfifo pipe.kxs
+    "$sim" --games 1 --seed 3 --max-turns 20 --save cut.kxs >/dev/null 2>&1
+    head -n 500 cut.kxs >cut500.kxs
+    { head -n 600 cut.kxs; printf 12; } >cutbytes.kxs
+    for file in folder.kxs pipe.kxs cut500.kxs cutbytes.kxs; do
+        code=0
+        timeout 20 "$sim" --load "$file" --games 1 >/dev/null 2>err.txt || code=$?
+        [ "$code" -eq 1 ] || fail "$file: exit $code, not a refusal: $(cat err.txt)"
+        grep -q "cannot read $file (.*):" err.txt || fail "$file: no reason: $(cat err.txt)"
+    done
+    grep -q "(line .* is cut off" err.txt || fail "a cut line not named: $(cat err.txt)"
+    ;;
+help)
+    "$sim" --help >usage.txt 2>err.txt || fail "--help failed"
+    grep -q "^usage: kontorix-sim" usage.txt || fail "--help printed no usage"
+    [ ! -s err.txt ] || fail "--help complained: $(cat err.txt)"
     ;;
 dump_after_load)
     "$sim" --games 1 --max-turns 200 --seed 4 --save mid.kxs >/dev/null 2>&1

@@ -139,15 +139,16 @@ TEST_F(MitspielerDlgTest, OkThroughTheWindowBringsPlayerFourInAndWritesTheConfig
     stored.Load(w.doc.ConfigPath(CProgrammeinstellungen::kFileName));
     EXPECT_EQ(stored.ComputerStrength(3), EStaerke::Stark);
     EXPECT_TRUE(w.StatusText().text().contains(QStringLiteral("Dagobert")));
-    const auto lines = ReadTextLines(w.doc.ConfigPath(w.doc.configFile));
-    ASSERT_TRUE(lines);
-    ASSERT_GT(lines->size(), 25u);
+    const auto read = ReadTextLines(w.doc.ConfigPath(w.doc.configFile), kConfigurationBytes);
+    ASSERT_TRUE(read) << read.error;
+    const auto& lines = read.lines;
+    ASSERT_GT(lines.size(), 25u);
     // Player 4's lines: name, in the game, takes part, computer, cash, question file.
-    EXPECT_EQ((*lines)[19], "Dagobert");
-    EXPECT_EQ((*lines)[20], "1");
-    EXPECT_EQ((*lines)[21], "1");
-    EXPECT_EQ((*lines)[22], "1");
-    EXPECT_EQ((*lines)[23], "999999");
+    EXPECT_EQ(lines[19], "Dagobert");
+    EXPECT_EQ(lines[20], "1");
+    EXPECT_EQ(lines[21], "1");
+    EXPECT_EQ(lines[22], "1");
+    EXPECT_EQ(lines[23], "999999");
 }
 
 TEST_F(MitspielerDlgTest, CancelThroughTheWindowKeepsThePlayers) {

@@ -351,9 +351,10 @@ TEST_F(SettingsCommandTest, OkStoresTheValuesAndShowsTheNewPattern) {
     ASSERT_EQ(w.answers.Count<CMyPropertySheet>(), 1);
     EXPECT_EQ(w.doc.knowledgeBonus, 4400);
     EXPECT_EQ(w.doc.boardPattern, 5);
-    const auto lines = ReadTextLines(w.doc.ConfigPath(w.doc.configFile));
-    ASSERT_TRUE(lines);
-    EXPECT_NE(std::find(lines->begin(), lines->end(), "4400"), lines->end());
+    const auto read = ReadTextLines(w.doc.ConfigPath(w.doc.configFile), kConfigurationBytes);
+    ASSERT_TRUE(read) << read.error;
+    const auto& lines = read.lines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "4400"), lines.end());
 }
 
 } // namespace

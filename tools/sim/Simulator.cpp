@@ -40,10 +40,13 @@ private:
     std::mt19937 m_random;
 };
 
-std::string Complaint(const CKontorixDoc& doc, const std::filesystem::path& path, int offset) {
+std::string Complaint(const CKontorixDoc& doc, const std::filesystem::path& path,
+                      const CDateiErgebnis& result) {
     std::string text = "cannot read " + path.string();
-    if (offset > 0)
-        text += ": " + doc.LoadText(offset);
+    if (!result.reason.empty())
+        text += " (" + result.reason + ")";
+    if (result.message > 0)
+        text += ": " + doc.LoadText(result.message);
     return text;
 }
 
@@ -89,14 +92,14 @@ std::optional<std::string> CSimulator::Prepare() {
         std::filesystem::create_directories(m_privateConfigDir, ec);
         std::filesystem::copy_file(source, doc.ConfigPath(doc.configFile), ec);
         if (ec)
-            return Complaint(doc, source, kFirstStartMessage);
+            return Complaint(doc, source, CDateiErgebnis::Failed(kFirstStartMessage, ec.message()));
     }
     OpenDocument(doc);
     doc.soundOn = false;
     if (!m_options.load.empty()) {
         const CDateiErgebnis loaded = LoadGame(doc, m_options.load);
         if (!loaded)
-            return Complaint(doc, m_options.load, loaded.message);
+            return Complaint(doc, m_options.load, loaded);
     }
     return std::nullopt;
 }

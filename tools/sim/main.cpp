@@ -16,7 +16,11 @@ constexpr const char* kUsage =
     "                    [--dump] [--levels L1,L2[,L3[,L4]]] [--rotate] [--think-ms MS]\n"
     "Levels are easy, normal or strong, one per seat; every seat is then a computer.\n"
     "--rotate moves the levels one seat on with every game.\n"
-    "The summary goes to standard output; the speed to standard error.\n";
+    "The summary goes to standard output; the speed to standard error.\n"
+    "--check plays every game with the state's invariants checked after each turn.\n"
+    "--help prints this text.\n";
+
+enum class EAufruf { Run, Help, Bad };
 
 bool ParseCount(const char* text, long long low, long long high, long long& value) {
     char* end = nullptr;
@@ -46,12 +50,14 @@ bool ParseLevels(const std::string& text, std::vector<EStaerke>& levels) {
     return levels.size() >= 2 && levels.size() <= kPlayerCount;
 }
 
-bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
+EAufruf ParseArguments(int argc, char** argv, CSimOptionen& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         long long value = 0;
-        if (arg == "--json") {
+        if (arg == "--help" || arg == "-h") {
+            return EAufruf::Help;
+        } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--check") {
             o.check = true;
@@ -78,16 +84,16 @@ bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
             o.maxTurns = value;
         } else {
             std::cerr << "kontorix-sim: bad argument '" << arg << "'\n" << kUsage;
-            return false;
+            return EAufruf::Bad;
         }
     }
     if (!o.levels.empty() && o.players > 0 && o.players != static_cast<int>(o.levels.size())) {
         std::cerr << "kontorix-sim: --levels names one level per seat\n" << kUsage;
-        return false;
+        return EAufruf::Bad;
     }
     if (!o.levels.empty())
         o.players = static_cast<int>(o.levels.size());
-    return true;
+    return EAufruf::Run;
 }
 
 } // namespace
@@ -95,8 +101,15 @@ bool ParseArguments(int argc, char** argv, CSimOptionen& o) {
 int main(int argc, char** argv) {
     CSimOptionen options;
     options.dataDir = KONTORIX_TEXT_DIR;
-    if (!ParseArguments(argc, argv, options))
+    switch (ParseArguments(argc, argv, options)) {
+    case EAufruf::Help:
+        std::cout << kUsage;
+        return 0;
+    case EAufruf::Bad:
         return 2;
+    case EAufruf::Run:
+        break;
+    }
     CSimulator simulator(options);
     if (auto problem = simulator.Prepare()) {
         std::cerr << "kontorix-sim: " << *problem << "\n";

@@ -8,6 +8,7 @@
 #include "files/Programmeinstellungen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/RefusalReport.h"
 #include "ui/app/SplashWnd.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/app/Text.h"
@@ -156,6 +157,7 @@ void CKontorixApp::LoadQtTranslations(int languageBase) {
 
 void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
     const CKonfigErgebnis opened = ::OpenDocument(doc);
+    ReportRefusal(doc.ConfigPath(doc.configFile), opened.file.reason);
     if (opened.outcome == EKonfiguration::FirstStart) {
         QMessageBox::warning(nullptr, QStringLiteral("Problem"),
                              Text(doc.LoadText(kFirstStartMessage)));

@@ -13,6 +13,7 @@
 #include "models/Versicherung.h"
 #include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/RefusalReport.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
@@ -365,6 +366,7 @@ void CMainFrame::LoadGame() {
         return;
     if (const std::filesystem::path path = ChooseFile(false); !path.empty()) {
         const CDateiErgebnis result = m_engine.LoadGame(path);
+        ReportRefusal(path, result.reason);
         if (!result && result.message > 0)
             ShowMessageOffset(result.message);
     }

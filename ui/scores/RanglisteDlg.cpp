@@ -4,6 +4,7 @@
 #include "core/texts/Dateien.h"
 #include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/RefusalReport.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -37,12 +38,14 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
         CEintragung entered = EnterFinalResults(doc);
         m_list = entered.list;
         loaded = entered.loaded;
+        ReportRefusal(HighScorePath(doc), loaded.reason);
         if (loaded.message > 0)
             ui.ShowMessage(doc.LoadText(loaded.message));
         if (!entered.saved && entered.saved.message > 0)
             ui.ShowMessage(doc.LoadText(entered.saved.message));
     } else {
         loaded = m_list.LoadList(HighScorePath(doc));
+        ReportRefusal(HighScorePath(doc), loaded.reason);
         if (loaded.message > 0)
             ui.ShowMessage(doc.LoadText(loaded.message));
     }

@@ -1,0 +1,81 @@
+#include "files/Textdatei.h"
+
+#include "Testordner.h"
+
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+
+namespace {
+
+TEST(TextdateiTest, ReadsLinesAndTellsWhetherTheLastOneEnded) {
+    CTestordner folder;
+    WriteBytes(folder / "a.txt", "eins\r\nzwei\ndrei");
+    const auto read = ReadTextLines(folder / "a.txt", 100);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(read.lines, (std::vector<std::string>{"eins", "zwei", "drei"}));
+    EXPECT_FALSE(read.lastLineEnded);
+    WriteBytes(folder / "b.txt", "eins\r\n");
+    EXPECT_TRUE(ReadTextLines(folder / "b.txt", 100).lastLineEnded);
+}
+
+TEST(TextdateiTest, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore) {
+    CTestordner folder;
+    WriteBytes(folder / "a.txt", std::string(99, 'x') + "\n");
+    EXPECT_TRUE(ReadTextLines(folder / "a.txt", 100));
+    WriteBytes(folder / "a.txt", std::string(100, 'x') + "\n");
+    const auto read = ReadTextLines(folder / "a.txt", 100);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "101 bytes, larger than the 100 bytes such a file can hold");
+}
+
+// Files of the system report no size and still hold text: the limit counts what is read.
+TEST(TextdateiTest, TheLimitHoldsForAFileThatReportsNoSize) {
+    ASSERT_EQ(std::filesystem::file_size("/proc/self/status"), 0u);
+    const auto read = ReadTextLines("/proc/self/status", 16);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(read.error, "larger than the 16 bytes such a file can hold");
+    EXPECT_TRUE(ReadTextLines("/proc/self/status", 1 << 20));
+}
+
+TEST(TextdateiTest, RefusesWhatIsNoFileWithoutWaitingForIt) {
+    CTestordner folder;
+    ASSERT_EQ(::mkfifo((folder / "rohr").c_str(), 0600), 0);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (folder / "sockel").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        std::filesystem::path path;
+        std::string error;
+    } cases[] = {
+        {folder.Path(), "a folder, not a file"},
+        {folder / "rohr", "a pipe, not a file"},
+        {"/dev/null", "a device, not a file"},
+        {folder / "fehlt", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadTextLines(c.path, 1000);
+        EXPECT_FALSE(read) << c.path;
+        EXPECT_EQ(read.error, c.error) << c.path;
+        EXPECT_TRUE(read.lines.empty());
+    }
+    // A socket cannot be opened at all; that it is refused is what counts.
+    EXPECT_FALSE(ReadTextLines(folder / "sockel", 1000));
+    ::close(server);
+}
+
+TEST(TextdateiTest, TheCacheGivesNothingForAFileBeyondItsLimit) {
+    CTestordner folder;
+    WriteBytes(folder / "post.txt", "a\n1\n2\n");
+    CTextCache cache;
+    ASSERT_NE(cache.Lines(folder / "post.txt", 100), nullptr);
+    WriteBytes(folder / "post.txt", std::string(200, 'x'));
+    EXPECT_EQ(cache.Lines(folder / "post.txt", 100), nullptr);
+    EXPECT_EQ(cache.Lines(folder.Path(), 100), nullptr);
+}
+
+} // namespace
