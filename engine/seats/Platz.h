@@ -18,9 +18,10 @@ struct CPostkarte;
 // (CMensch), a computer player of a strength (CRechnerLeicht, CRechnerNormal, CRechnerStark).
 // An answer may take its time (a person thinks, the strong player looks ahead, a player at
 // another computer answers over the network); every call may run the front end's event loop,
-// so the engine reads the state afresh after it. A seat that no longer fits its player's
-// settings is replaced at the next question, so a player can be handed to a computer in the
-// middle of a game.
+// so the engine reads the state afresh after it. A seat that waits does so through the front end
+// (Ui()), so that a game replaced meanwhile abandons the running turn. A seat that no longer fits
+// its player's settings is replaced at the next question, so a player can be handed to a computer
+// in the middle of a game.
 class CPlatz {
 public:
     CPlatz(CSpielleitung& engine, int player) : m_engine(engine), m_player(player) {}
