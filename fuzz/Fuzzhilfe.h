@@ -60,6 +60,14 @@ inline std::filesystem::path FuzzFile(const std::uint8_t* data, std::size_t size
     return path;
 }
 
+// Why a reader refused the input, on standard error when KONTORIX_FUZZ_REASONS is set (the
+// corpus replay of the tests sets it; while fuzzing it would only slow the runs).
+inline void ShowReason(const std::string& reason) {
+    static const bool show = std::getenv("KONTORIX_FUZZ_REASONS") != nullptr;
+    if (show && !reason.empty())
+        std::fprintf(stderr, "  refused: %s\n", reason.c_str());
+}
+
 // A broken promise of a reader is a finding like a crash.
 inline void Require(bool holds, const std::string& what) {
     if (holds)

@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CKontorixDoc doc = Fresh();
     doc.configDir = FuzzFile(data, size, doc.configFile).parent_path();
     const CKonfigErgebnis read = ReadConfiguration(doc);
+    ShowReason(read.file.reason);
     if (size > kConfigurationBytes) {
         Require(read.outcome == EKonfiguration::FirstStart && !read.file.reason.empty(),
                 "a file too large is refused with its reason");

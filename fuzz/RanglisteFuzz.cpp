@@ -9,6 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto lines = FuzzLines(data, size);
     CRangliste list;
     const CListeGelesen read = list.LoadList(FuzzFile(data, size, "Kontorix32.rng"), kYear);
+    ShowReason(read.reason);
     if (size > kHighScoreBytes) {
         Require(read.state == EListeGelesen::Missing && !read.reason.empty(),
                 "a file too large is refused with its reason");

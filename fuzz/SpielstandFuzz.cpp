@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = FuzzFile(data, size, "Partie.kxs");
     const CDateiErgebnis result = LoadGame(doc, file);
     if (!result) {
+        ShowReason(result.reason);
         Require(result.message == kLoadMessage, "refusal message");
         Require(!result.reason.empty(), "a refusal gives its reason");
         Require(SavedGameLines(doc) == freshLines, "a refused file leaves the fresh game");

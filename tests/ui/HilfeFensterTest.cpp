@@ -10,8 +10,10 @@
 #include "ui/help/Hilfe.h"
 #include "ui/settings/MyPropertySheet.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -327,6 +332,56 @@ TEST_F(HilfeFensterTest, TheWindowKeepsItsSize) {
     again.Show(0);
     ASSERT_NE(again.Window(), nullptr);
     EXPECT_EQ(again.Window()->size(), QSize(640, 480));
+}
+
+// A page put into the manual that names pictures outside it: by an absolute file URL, by a path
+// that climbs out, and through a symbolic link inside the manual. Not one of them is opened.
+TEST_F(HilfeFensterTest, PicturesFromOutsideTheManualAreNeverRead) {
+    QTemporaryDir outside;
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (const char* name : {"absolut.png", "hinauf.png", "verweis.png"})
+        ASSERT_TRUE(picture.save(outside.filePath(QString::fromLatin1(name))));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(outside.path()).constData(),
+                                  IN_OPEN | IN_ACCESS),
+              0);
+
+    const QString pages = QString::fromStdString((manual.Folder() / "manual").string());
+    QStringList urls;
+    for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+        const QDir dir(pages + QLatin1Char('/') + language);
+        ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("verweis.png")),
+                                dir.filePath(QStringLiteral("verweis.png"))));
+        urls = {QUrl::fromLocalFile(outside.filePath(QStringLiteral("absolut.png"))).toString(),
+                dir.relativeFilePath(outside.filePath(QStringLiteral("hinauf.png"))),
+                QStringLiteral("verweis.png")};
+        ASSERT_TRUE(urls[1].startsWith(QStringLiteral("../../../")));
+        QFile page(dir.filePath(QStringLiteral("bilder.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write(QStringLiteral("<html><head><title>Bilder</title></head><body><p>"
+                                  "<img src=\"%1\"><img src=\"%2\"><img src=\"%3\"></p>"
+                                  "</body></html>")
+                       .arg(urls[0], urls[1], urls[2])
+                       .toUtf8());
+    }
+
+    CHilfeFenster& window = Open(0);
+    ASSERT_TRUE(window.ShowPage(QStringLiteral("bilder.html")));
+    window.show();
+    QTextDocument& document = *window.Page().document();
+    document.documentLayout()->documentSize(); // lays out the pictures
+    window.Page().grab();                      // and paints them
+    QCoreApplication::processEvents();
+    for (const QString& url : urls) {
+        const QVariant shown = document.resource(QTextDocument::ImageResource, QUrl(url));
+        EXPECT_TRUE(shown.value<QImage>().isNull()) << url.toStdString();
+    }
+    char events[4096];
+    const auto got = ::read(watch, events, sizeof events);
+    EXPECT_LE(got, 0) << "a picture outside the manual was opened";
+    ::close(watch);
 }
 
 class HilfeBildTest : public ::testing::TestWithParam<int> {};

@@ -20,6 +20,7 @@ public:
     struct CText {
         QString text;
         QPoint at;
+        double width = 0;
     };
 
     explicit CTextRecorder(QSize size) : m_size(size), m_engine(this) {}
@@ -70,7 +71,8 @@ private:
                 m_transform = changed.transform();
         }
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
-            m_device->texts.push_back({item.text(), m_transform.map(p).toPoint()});
+            m_device->texts.push_back(
+                {item.text(), m_transform.map(p).toPoint(), m_transform.m11() * item.width()});
         }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawImage(const QRectF&, const QImage&, const QRectF&,
@@ -179,6 +181,39 @@ TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
 INSTANTIATE_TEST_SUITE_P(Layouts, PanelTest,
                          ::testing::Values(CPanelRow{"Large", true}, CPanelRow{"Small", false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The largest and smallest amounts fit their column whole, in both layouts.
+TEST(PanelAmountTest, EveryAmountFitsItsColumn) {
+    for (const bool large : {true, false}) {
+        CDokumentStart start;
+        start.dataDirs = {KONTORIX_DATA_DIR};
+        start.languageBase = kEnglish;
+        start.largeLayout = large;
+        CKontorixDoc doc(start);
+        OpenDocument(doc);
+        doc.players[0].cash = INT_MIN;
+        doc.players[0].creditLimit = INT_MAX;
+        const CSpielstatus status;
+        CKontorixView view(doc, status, large);
+        view.resize(view.LogicalSize());
+        CTextRecorder recorder(view.size());
+        view.render(&recorder);
+        const int x = Layout(large).panelX;
+        int found = 0;
+        for (const auto& t : recorder.texts) {
+            const int left = t.text == QStringLiteral("-2147483648")  ? x + 100
+                             : t.text == QStringLiteral("2147483647") ? x + 200
+                                                                      : -1;
+            if (left < 0)
+                continue;
+            ++found;
+            EXPECT_EQ(t.at.x(), left) << t.text.toStdString();
+            EXPECT_LE(t.at.x() + t.width, left + 95.5)
+                << t.text.toStdString() << " large " << large;
+        }
+        EXPECT_EQ(found, 2) << "large " << large;
+    }
+}
 
 struct CRichestRow {
     const char* name;

@@ -40,18 +40,30 @@ void CFensterOberflaeche::ShowNotice(const std::string& text, const std::string&
     dialog.exec();
 }
 
+namespace {
+
+// Messages carry players' names and texts from files: shown as they are, never as markup.
+int PlainMessage(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
+                 QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QStringLiteral("Kontorix"), GameText(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
+} // namespace
+
 void CFensterOberflaeche::ShowMessage(const std::string& text) {
-    QMessageBox::information(DialogParent(), QStringLiteral("Kontorix"), GameText(text));
+    PlainMessage(DialogParent(), QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 bool CFensterOberflaeche::AskYesNo(const std::string& text) {
-    return QMessageBox::question(DialogParent(), QStringLiteral("Kontorix"), GameText(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return PlainMessage(DialogParent(), QMessageBox::Question, text,
+                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CFensterOberflaeche::AskOkCancel(const std::string& text) {
-    return QMessageBox::information(DialogParent(), QStringLiteral("Kontorix"), GameText(text),
-                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+    return PlainMessage(DialogParent(), QMessageBox::Information, text,
+                        QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool CFensterOberflaeche::OfferShop(int field) {

@@ -13,6 +13,7 @@
 #include "models/Versicherung.h"
 #include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/RefusalReport.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/app/Text.h"
@@ -66,7 +67,7 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
                        bool largeLayout)
     : m_doc(doc), m_engine(engine), m_ui(ui), m_settings(settings),
       m_settingsFile(std::move(settingsFile)),
-      m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(new QLabel),
+      m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(PlainLabel()),
       m_help(new CHilfe(doc, settings, m_settingsFile, this)) {
     const bool english = doc.languageBase != kGerman;
     setCentralWidget(m_view);

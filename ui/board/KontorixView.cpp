@@ -210,6 +210,16 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
         painter.drawText(QRect(x, y, kPanelColumnWidth, lineHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
     };
+    // Every amount is shown whole, down to the smallest: a long one in a smaller font.
+    auto amount = [&](int x, int y, const QString& s) {
+        QFont smaller = font;
+        while (QFontMetrics(smaller).horizontalAdvance(s) > kPanelColumnWidth &&
+               smaller.pixelSize() > 6)
+            smaller.setPixelSize(smaller.pixelSize() - 1);
+        painter.setFont(smaller);
+        text(x, y, s);
+        painter.setFont(font);
+    };
     for (const CSpieler& p : m_doc.players) {
         const int x = layout.panelX;
         const int y = layout.panelRowY[p.index];
@@ -218,8 +228,8 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
         if (p.takesPart) {
             text(x + 100, y, Text(m_doc.LoadText(kOffsetCash)));
             text(x + 200, y, Text(m_doc.LoadText(kOffsetCreditLimit)));
-            text(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
-            text(x + 200, y + 30, Text(PanelAmount(p, p.creditLimit)));
+            amount(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
+            amount(x + 200, y + 30, Text(PanelAmount(p, p.creditLimit)));
         }
         painter.setPen(Qt::black);
         const int lineY = y + layout.separatorBelowRow;

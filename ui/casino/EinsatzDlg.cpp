@@ -4,6 +4,7 @@
 #include "core/texts/Kasino.h"
 #include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/casino/KasinoTeile.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,7 @@ CEinsatzDlg::CEinsatzDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
     : QDialog(parent), m_model(doc), m_ui(ui) {
     setWindowTitle(Text(doc.LoadText(kOffsetStakeTitle)));
 
-    auto* welcome = new QLabel(Text(doc.LoadText(kOffsetCasinoWelcome)));
+    auto* welcome = PlainLabel(Text(doc.LoadText(kOffsetCasinoWelcome)));
     QFont bold = welcome->font();
     bold.setBold(true);
     welcome->setFont(bold);
@@ -31,7 +32,7 @@ CEinsatzDlg::CEinsatzDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
         m_atRisk->setText(Text(m_model.MostPerRoundText(text.toStdString())));
     });
 
-    auto* question = new QLabel(Text(doc.LoadText(kOffsetStakeQuestion)));
+    auto* question = PlainLabel(Text(doc.LoadText(kOffsetStakeQuestion)));
     question->setBuddy(m_edit);
     auto* form = new QFormLayout;
     form->addRow(question, m_edit);

@@ -2,6 +2,7 @@
 
 #include "core/texts/Kasino.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/KasinoTeile.h"
 
@@ -78,7 +79,7 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     setWindowTitle(Text(doc.LoadText(kOffsetCasino)));
     m_table = new CKartentisch(doc, m_model, *this);
 
-    auto* hint = new QLabel(Text(doc.LoadText(kOffsetClickACard)));
+    auto* hint = PlainLabel(Text(doc.LoadText(kOffsetClickACard)));
     m_playerPoints = ReadOnlyField();
     m_bankPoints = ReadOnlyField();
     m_net = ReadOnlyField();

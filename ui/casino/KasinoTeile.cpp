@@ -2,6 +2,7 @@
 
 #include "core/texts/Kasino.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/casino/Ablauf.h"
 #include "ui/dialogs/NachrichtDlg.h"
 
@@ -26,19 +27,19 @@ QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAusz
     auto* box = new QGroupBox(Text(doc.LoadText(kOffsetPayouts)));
     auto* grid = new QGridLayout(box);
     int row = 0;
-    grid->addWidget(new QLabel(Text(doc.LoadText(kOffsetStakeLabel))), row, 0);
+    grid->addWidget(PlainLabel(Text(doc.LoadText(kOffsetStakeLabel))), row, 0);
     grid->addWidget(ReadOnlyField(doc.FormatMoney(stake), true), row++, 1);
     if (bothSides) {
         for (int column : {1, 2}) {
             const int side = column == 1 ? kOffsetPayYouWin : kOffsetPayBankWins;
-            auto* heading = new QLabel(Text(doc.LoadText(side)));
+            auto* heading = PlainLabel(Text(doc.LoadText(side)));
             heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
             grid->addWidget(heading, row, column);
         }
         ++row;
     }
     for (const CAuszahlung& line : lines) {
-        grid->addWidget(new QLabel(Text(doc.LoadText(line.labelOffset))), row, 0);
+        grid->addWidget(PlainLabel(Text(doc.LoadText(line.labelOffset))), row, 0);
         grid->addWidget(ReadOnlyField(kasino::StakesText(doc, line.stakes, stake), true), row, 1);
         if (bothSides)
             grid->addWidget(ReadOnlyField(kasino::StakesText(doc, -line.stakes, stake), true), row,

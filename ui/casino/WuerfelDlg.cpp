@@ -2,6 +2,7 @@
 
 #include "core/texts/Kasino.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/KasinoTeile.h"
 
@@ -60,7 +61,7 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
         const int first = side == ETischseite::Player ? 0 : CWuerfel::kSideDice;
         const int top = side == ETischseite::Player ? 0 : 3;
         auto* heading =
-            new QLabel(Text(side == ETischseite::Player ? m_model.PlayerDiceLabel()
+            PlainLabel(Text(side == ETischseite::Player ? m_model.PlayerDiceLabel()
                                                         : doc.LoadText(kOffsetBankDice)));
         QFont bold = heading->font();
         bold.setBold(true);
@@ -89,8 +90,8 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
         QStringLiteral("QPushButton:checked { background: #b71c1c; color: white; font-weight: bold;"
                        " border: 1px solid #5d0000; border-radius: 3px; padding: 3px 6px; }"));
 
-    auto* hint = new QLabel(Text(doc.LoadText(kOffsetDiceHint)));
-    m_throwsLeft = new QLabel;
+    auto* hint = PlainLabel(Text(doc.LoadText(kOffsetDiceHint)));
+    m_throwsLeft = PlainLabel();
     m_net = ReadOnlyField();
     auto* status = new QHBoxLayout;
     status->addWidget(m_throwsLeft);

@@ -4,6 +4,7 @@
 #include "core/texts/Kauf.h"
 #include "core/texts/Zusammenstellen.h"
 #include "ui/app/DialogButtons.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -44,7 +45,7 @@ int ChoiceOf(int id) {
 
 CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_model(doc, field), m_radios(new QButtonGroup(this)),
-      m_amountLabel(new QLabel), m_amount(ReadOnly("amount", {}, Qt::AlignRight)) {
+      m_amountLabel(PlainLabel()), m_amount(ReadOnly("amount", {}, Qt::AlignRight)) {
     setWindowTitle(Text(doc.LoadText(kOffsetExpansionTitle)));
     m_amountLabel->setObjectName(QStringLiteral("amountLabel"));
     const CFeld& shop = doc.fields[m_model.Field()];

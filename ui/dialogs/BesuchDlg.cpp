@@ -4,6 +4,7 @@
 #include "core/texts/Festgeld.h"
 #include "core/texts/Versicherung.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/FestgeldDlg.h"
@@ -46,12 +47,12 @@ CBesuchDlg::CBesuchDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
     // Read across, the top row is a sentence: visitor, visits, owner, in, shop.
     auto* people = new QGridLayout;
     const auto name = [&](const std::string& text, int column) {
-        auto* label = new QLabel(Text(text));
+        auto* label = PlainLabel(Text(text));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         people->addWidget(label, 0, column);
     };
     const auto word = [&](int offset, int column) {
-        auto* label = new QLabel(Text(doc.LoadText(offset)));
+        auto* label = PlainLabel(Text(doc.LoadText(offset)));
         label->setAlignment(Qt::AlignCenter);
         people->addWidget(label, 1, column);
     };

@@ -5,6 +5,7 @@
 #include "core/texts/Zusammenstellen.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/DialogButtons.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 
 #include <QDialogButtonBox>
@@ -21,12 +22,12 @@ CPreiseDlg::CPreiseDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
 
     auto* group = new QGroupBox(Text(doc.LoadText(kOffsetPricesInTaler)));
     auto* grid = new QGridLayout(group);
-    auto* priceHeading = new QLabel(Text(doc.LoadText(kOffsetPrice)));
-    auto* yieldHeading = new QLabel(Text(doc.LoadText(kOffsetYield)));
+    auto* priceHeading = PlainLabel(Text(doc.LoadText(kOffsetPrice)));
+    auto* yieldHeading = PlainLabel(Text(doc.LoadText(kOffsetYield)));
     grid->addWidget(priceHeading, 0, 1, Qt::AlignRight);
     grid->addWidget(yieldHeading, 0, 2, Qt::AlignRight);
     // What a visit costs at each level, so nobody has to add up the yields.
-    grid->addWidget(new QLabel(Text(doc.LoadText(kOffsetProceeds))), 0, 3, Qt::AlignRight);
+    grid->addWidget(PlainLabel(Text(doc.LoadText(kOffsetProceeds))), 0, 3, Qt::AlignRight);
     const CPreise::CEintraege values = m_prices.Entries();
     for (int i = 0; i < CPreise::kEntries; ++i) {
         auto* entry = new QLineEdit(Text(values[i]));
@@ -41,7 +42,7 @@ CPreiseDlg::CPreiseDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
             connect(entry, &QLineEdit::textChanged, this, &CPreiseDlg::ShowFees);
     }
     for (int level = 0; level < kLevelCount; ++level) {
-        auto* label = new QLabel(Text(doc.LoadText(LevelNameOffset(level))));
+        auto* label = PlainLabel(Text(doc.LoadText(LevelNameOffset(level))));
         label->setBuddy(m_entries[level]);
         grid->addWidget(label, level + 1, 0);
         auto* fee = new QLineEdit;

@@ -2,6 +2,7 @@
 
 #include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -54,9 +55,9 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
 
     auto* info = new QGroupBox(Text(doc.LoadText(kOffsetShopInformation)));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Name:"), new QLabel(Text(m_deed.Name())));
+    form->addRow(QStringLiteral("Name:"), PlainLabel(Text(m_deed.Name())));
     if (business) {
-        form->addRow(Text(doc.LoadText(kOffsetOwner)), new QLabel(Text(m_deed.Owner())));
+        form->addRow(Text(doc.LoadText(kOffsetOwner)), PlainLabel(Text(m_deed.Owner())));
         auto* fee = new QLineEdit(Text(m_deed.CurrentFee()));
         fee->setReadOnly(true);
         form->addRow(Text(doc.LoadText(kOffsetFeeNow)), fee);
@@ -70,7 +71,7 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     auto* infoLayout = new QVBoxLayout(info);
     infoLayout->addLayout(top);
     if (business) {
-        infoLayout->addWidget(new QLabel(Text(doc.LoadText(kOffsetPrices))));
+        infoLayout->addWidget(PlainLabel(Text(doc.LoadText(kOffsetPrices))));
         infoLayout->addWidget(PriceTable(m_deed, doc));
     }
 

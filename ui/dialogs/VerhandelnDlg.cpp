@@ -5,6 +5,7 @@
 #include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
 #include "models/Zahleingabe.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -68,7 +69,7 @@ CVerhandelnDlg::CVerhandelnDlg(CKontorixDoc& doc, const CHandel& deal, EVerhandl
     QWidget* request = Side(RequestHeading(doc, m_deal), m_deal.partner, m_deal.requested,
                             m_partnerCash, m_requested, m_partnerField, m_partnerProblem);
 
-    m_reason = new QLabel;
+    m_reason = PlainLabel();
     m_reason->setWordWrap(true);
     m_reason->hide();
 
@@ -127,13 +128,13 @@ QWidget* CVerhandelnDlg::Side(const std::string& heading, int player, const std:
     field->setAlignment(Qt::AlignRight);
     field->setReadOnly(!m_editable);
     field->setText(m_editable ? QString::number(cash) : Text(m_doc.FormatMoney(cash)));
-    auto* label = new QLabel(Text(m_doc.LoadText(kOffsetAlsoCash)));
+    auto* label = PlainLabel(Text(m_doc.LoadText(kOffsetAlsoCash)));
     label->setBuddy(field);
     auto* cashRow = new QHBoxLayout;
     cashRow->addWidget(label);
     cashRow->addWidget(field, 1);
 
-    problem = new QLabel;
+    problem = PlainLabel();
     problem->setWordWrap(true);
     QPalette warning = problem->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);

@@ -4,6 +4,7 @@
 #include "core/KontorixDoc.h"
 #include "core/texts/Fenster.h"
 #include "ui/app/DialogButtons.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
@@ -21,7 +22,7 @@ CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warn
     setWindowTitle(Text(doc.LoadText(kOffsetNewspaperTitle)));
 
     auto* news = new QGroupBox(Text(doc.LoadText(kOffsetImportantNews)));
-    auto* rumours = new QLabel(Text(doc.LoadText(kOffsetRumours)));
+    auto* rumours = PlainLabel(Text(doc.LoadText(kOffsetRumours)));
     rumours->setWordWrap(true);
     auto* list = new QListWidget;
     for (const std::string& warning : warnings)

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -41,8 +42,10 @@ protected:
     QVariant loadResource(int type, const QUrl& name) override {
         const QUrl page = m_loading.isEmpty() ? source() : m_loading;
         const CLinkDecision decision = JudgeLink(name, page, m_dir);
+        // An empty value would make the document read the file itself: a refused name gets an
+        // empty picture or text instead.
         if (decision.target != ELinkTarget::Manual)
-            return {};
+            return type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
         return QTextBrowser::loadResource(type, decision.url);
     }
 

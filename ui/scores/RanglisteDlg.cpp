@@ -4,6 +4,7 @@
 #include "core/texts/Dateien.h"
 #include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/RefusalReport.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +62,7 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
                                           ShownName(doc, entry), Text(entry.date.ToText()),
                                           QString::number(entry.amount)});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(1, item->text(1));
         if (entry.isNew)
             for (int c = 0; c < 4; ++c) {
                 QFont bold = item->font(c);
@@ -73,10 +76,14 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     rows->header()->setStretchLastSection(false);
     for (int c = 0; c < 4; ++c)
         rows->resizeColumnToContents(c);
+    // A name as long as the setup takes would push the buttons off the screen: it is cut short
+    // with an ellipsis and shown whole as the row's tool tip.
+    const int nameWidth = fontMetrics().horizontalAdvance(QString(24, QLatin1Char('M')));
+    rows->setColumnWidth(1, std::min(rows->columnWidth(1), nameWidth));
     rows->setMinimumWidth(rows->header()->length() + 40);
     rows->header()->setStretchLastSection(true);
 
-    auto* picture = new QLabel;
+    auto* picture = PlainLabel();
     picture->setPixmap(ResourceBitmap(kPicture));
     auto* group = new QGroupBox(Text(doc.LoadText(kOffsetHighScoresHeading)));
     auto* groupLayout = new QVBoxLayout(group);

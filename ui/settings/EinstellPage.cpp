@@ -1,6 +1,7 @@
 #include "ui/settings/EinstellPage.h"
 
 #include "core/texts/Einstellungen.h"
+#include "ui/app/PlainLabel.h"
 
 #include <QCheckBox>
 #include <QFontDialog>
@@ -20,7 +21,7 @@ CEinstellPage::CEinstellPage(CKontorixDoc& doc, QWidget* parent)
         generalLayout->addWidget(m_switches[i]);
     }
 
-    auto* fontLabel = new QLabel(Text(kOffsetMessageFont));
+    auto* fontLabel = PlainLabel(Text(kOffsetMessageFont));
     m_font->setReadOnly(true);
     auto* change = new QPushButton(Text(kOffsetChange));
     connect(change, &QPushButton::clicked, this, &CEinstellPage::ChooseFont);

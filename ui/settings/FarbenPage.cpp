@@ -3,6 +3,7 @@
 #include "core/texts/Dateien.h"
 #include "core/texts/Einstellungen.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/PlainLabel.h"
 
 #include <QButtonGroup>
 #include <QColorDialog>
@@ -30,7 +31,7 @@ CFarbenPage::CFarbenPage(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
         m_swatches[i] = swatch;
         auto* change = new QPushButton(Text(kOffsetChange));
         connect(change, &QPushButton::clicked, this, [this, which] { Choose(which); });
-        auto* label = new QLabel(Text(labels[i]));
+        auto* label = PlainLabel(Text(labels[i]));
         label->setBuddy(change);
         grid->addWidget(label, i, 0);
         grid->addWidget(swatch, i, 1);

@@ -2,6 +2,7 @@
 
 #include "core/texts/Brett.h"
 #include "core/texts/Einstellungen.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/settings/Drehfeld.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@
 
 CKasinoPage::CKasinoPage(CKontorixDoc& doc, QWidget* parent)
     : CSeite(doc, ESeite::Kasino, parent), m_stake(new QLineEdit),
-      m_currency(new QLabel(Text(kOffsetCurrency))),
+      m_currency(PlainLabel(Text(kOffsetCurrency))),
       m_stakeLimited(new QCheckBox(Text(kOffsetStakeLimitedToCash))),
       m_bankTwice(new QCheckBox(Text(kOffsetBankRollsTwice))) {
     auto* cards = new QGroupBox(Text(kOffsetCardValues));
@@ -22,7 +23,7 @@ CKasinoPage::CKasinoPage(CKontorixDoc& doc, QWidget* parent)
     constexpr int kRows = CKasinoSeite::kCards / 2;
     for (int i = 0; i < CKasinoSeite::kCards; ++i) {
         m_cards[i] = new CDrehfeld(0, 21);
-        auto* label = new QLabel(Text(kOffsetFirstCardValueLabel + i));
+        auto* label = PlainLabel(Text(kOffsetFirstCardValueLabel + i));
         label->setBuddy(m_cards[i]);
         const int column = i / kRows * 3;
         grid->addWidget(label, i % kRows, column);
@@ -35,7 +36,7 @@ CKasinoPage::CKasinoPage(CKontorixDoc& doc, QWidget* parent)
     auto* rulesLayout = new QVBoxLayout(rules);
     rulesLayout->addWidget(m_stakeLimited);
     auto* stakeRow = new QHBoxLayout;
-    auto* stakeLabel = new QLabel(Text(kOffsetDefaultStake));
+    auto* stakeLabel = PlainLabel(Text(kOffsetDefaultStake));
     stakeLabel->setBuddy(m_stake);
     m_stake->setAlignment(Qt::AlignRight);
     stakeRow->addWidget(stakeLabel);

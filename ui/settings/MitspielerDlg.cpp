@@ -5,6 +5,7 @@
 #include "core/texts/Versicherung.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/DialogButtons.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/settings/Dateiwahl.h"
@@ -73,7 +74,7 @@ QWidget* CMitspielerDlg::PlayerBox(int player) {
         std::pair{kOffsetName, row.name}, std::pair{kOffsetCashLabel, row.cash},
         std::pair{kOffsetQuestionFileLabel, row.questionFile}};
     for (int r = 0; r < 3; ++r) {
-        auto* label = new QLabel(Text(m_doc.LoadText(fields[r].first)));
+        auto* label = PlainLabel(Text(m_doc.LoadText(fields[r].first)));
         label->setBuddy(fields[r].second);
         form->addWidget(label, r, 0);
         form->addWidget(fields[r].second, r, 1, 1, r == 2 ? 1 : 2);
@@ -93,7 +94,7 @@ QWidget* CMitspielerDlg::PlayerBox(int player) {
         for (int s = 0; s < kStrengths; ++s)
             row.strength->addItem(Text(m_doc.LoadText(kOffsetFirstStrength + s)));
         row.strength->setCurrentIndex(static_cast<int>(shown.strength));
-        auto* strengthLabel = new QLabel(Text(m_doc.LoadText(kOffsetStrength)));
+        auto* strengthLabel = PlainLabel(Text(m_doc.LoadText(kOffsetStrength)));
         strengthLabel->setBuddy(row.strength);
         auto* computerRow = new QHBoxLayout;
         computerRow->addWidget(row.computer);

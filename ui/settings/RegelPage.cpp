@@ -1,6 +1,7 @@
 #include "ui/settings/RegelPage.h"
 
 #include "core/texts/Einstellungen.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/settings/Drehfeld.h"
 
 #include <QCheckBox>
@@ -23,21 +24,21 @@ CRegelPage::CRegelPage(CKontorixDoc& doc, QWidget* parent)
     for (size_t i = 0; i < m_values.size(); ++i) {
         m_values[i] = new QLineEdit;
         m_values[i]->setAlignment(Qt::AlignRight);
-        auto* label = new QLabel(Text(labels[i]));
+        auto* label = PlainLabel(Text(labels[i]));
         label->setBuddy(m_values[i]);
         const int row = static_cast<int>(i);
         grid->addWidget(label, row, 0);
         grid->addWidget(m_values[i], row, 1);
     }
-    grid->addWidget(new QLabel(Text(kOffsetPercent)), R::DepositInterest, 2);
-    grid->addWidget(new QLabel(Text(kOffsetTimesSalePrice)), R::InsuranceFactor, 2);
+    grid->addWidget(PlainLabel(Text(kOffsetPercent)), R::DepositInterest, 2);
+    grid->addWidget(PlainLabel(Text(kOffsetTimesSalePrice)), R::InsuranceFactor, 2);
 
     const std::array<std::pair<int, CDrehfeld*>, 2> spins{
         std::pair{kOffsetTripleDoublesRounds, m_tripleDoubles},
         std::pair{kOffsetShopsBeforeBuilding, m_shopsBeforeBuilding}};
     int row = R::TripleDoublesRounds;
     for (const auto& [offset, spin] : spins) {
-        auto* label = new QLabel(Text(offset));
+        auto* label = PlainLabel(Text(offset));
         label->setBuddy(spin);
         grid->addWidget(label, row, 0, 1, 2);
         grid->addWidget(spin, row, 2);

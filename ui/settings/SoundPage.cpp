@@ -4,6 +4,7 @@
 #include "core/texts/Einstellungen.h"
 #include "engine/Oberflaeche.h"
 #include "files/Programmeinstellungen.h"
+#include "ui/app/PlainLabel.h"
 #include "ui/settings/Dateiwahl.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QSlider* VolumeSlider() {
 }
 
 QHBoxLayout* VolumeRow(const QString& label, QSlider* slider) {
-    auto* name = new QLabel(label);
+    auto* name = PlainLabel(label);
     name->setBuddy(slider);
     auto* row = new QHBoxLayout;
     row->addWidget(name);
