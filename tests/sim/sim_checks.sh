@@ -70,6 +70,15 @@ unreadable_files)
     done
     grep -q "(line .* is cut off" err.txt || fail "a cut line not named: $(cat err.txt)"
     ;;
+start_in_debt)
+    # Every player starts 10,000 in debt: the start bonus lessens the debt and wins nothing.
+    mkdir config
+    cp "$(dirname "$expected")/../../fuzz/corpus/konfiguration/startcash-minus10000.ini" \
+        config/Kontorix32.ini
+    "$sim" --config-dir config --games 20 --seed 1 --check >debt.txt 2>err.txt ||
+        fail "start in debt: $(cat err.txt)"
+    grep -q "finished by wealth cap: *0$" debt.txt || fail "a debtor won: $(cat debt.txt)"
+    ;;
 help)
     "$sim" --help >usage.txt 2>err.txt || fail "--help failed"
     grep -q "^usage: kontorix-sim" usage.txt || fail "--help printed no usage"
