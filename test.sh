@@ -42,7 +42,8 @@ stage() {
     running=""
 }
 
-settings=(-DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF)
+settings=(-DCMAKE_BUILD_TYPE=Debug -DKONTORIX_SANITIZE=ON -DKONTORIX_ASSETS=ON -DKONTORIX_FUZZ=OFF
+          -DKONTORIX_WERROR=ON)
 
 # CMake runs once per build folder; later the build runs it again when a CMake file changed.
 configured() {

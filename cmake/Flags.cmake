@@ -8,7 +8,13 @@
 
 find_program(KONTORIX_CCACHE ccache)
 if(KONTORIX_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${KONTORIX_CCACHE})
+    # ccache caches the files that use the test programs' precompiled headers only when it
+    # need not check the headers' defines, time macros and time stamps. -Werror changes no
+    # object that compiles, so builds with and without it share the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_IGNOREOPTIONS=-Werror ${KONTORIX_CCACHE})
 endif()
 
 set(kontorix_sanitize_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined
