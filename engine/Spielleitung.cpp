@@ -1,13 +1,32 @@
 #include "engine/Spielleitung.h"
 
 #include "core/Layout.h"
+#include "core/Pruefung.h"
 #include "core/texts/Spielzug.h"
 #include "engine/seats/RechnerStark.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+
+namespace {
+
+// Debug builds stop at the first turn or load that leaves the game inconsistent, while the
+// fault is still near; a release build plays on.
+void CheckState([[maybe_unused]] const CKontorixDoc& doc, [[maybe_unused]] const char* after) {
+#ifndef NDEBUG
+    if (const auto broken = CheckInvariants(doc)) {
+        std::fprintf(stderr, "kontorix: the game is inconsistent after %s: %s\n", after,
+                     broken->c_str());
+        std::abort();
+    }
+#endif
+}
+
+} // namespace
 
 CSpielleitung::CSpielleitung(CKontorixDoc& doc, COberflaeche& ui)
     : m_doc(doc), m_ui(ui), m_seats(*this) {}
@@ -57,13 +76,17 @@ void CSpielleitung::PlayTurns(bool whileComputersMove) {
     const CTurnFrontEnd::CTurn turn(m_ui);
     try {
         PlayOneTurn();
+        CheckState(m_doc, "a turn");
         while (whileComputersMove && !Seat(m_doc.current).Person() && m_doc.Current().Active() &&
-               AnyPersonActive())
+               AnyPersonActive()) {
             PlayOneTurn();
+            CheckState(m_doc, "a turn");
+        }
     } catch (const CTurnFrontEnd::CLost&) {
         // A new game began while the front end had control: it stays exactly as it was set up.
         status.pieceMoving = false;
         status.newGame = false;
+        CheckState(m_doc, "a turn abandoned for a new game");
     }
 }
 
@@ -100,6 +123,7 @@ CDateiErgebnis CSpielleitung::LoadGame(const std::filesystem::path& path) {
     if (!AbortGame())
         return CDateiErgebnis::Failed(0);
     const CDateiErgebnis result = ::LoadGame(m_doc, path);
+    CheckState(m_doc, "loading a game");
     for (int i = 0; i < kPlayerCount; ++i)
         m_ui.PlacePiece(i);
     m_ui.InvalidateAll();

@@ -508,4 +508,16 @@ TEST_F(TurnTest, ANewGameResetsPlayersAndFieldsButNotThePotOrTheDisasters) {
     EXPECT_EQ(ui.highScores, 1);
 }
 
+// ---- The consistency check of debug builds ------------------------------------------------
+
+#ifndef NDEBUG
+// A turn that leaves the game broken stops a debug build right there, naming the broken rule.
+TEST_F(TurnTest, ADebugBuildStopsAfterATurnThatLeavesTheGameInconsistent) {
+    brokenOnPurpose = true;
+    Field(0).level = 1;
+    NextRoll(1, 2);
+    EXPECT_DEATH(engine.PlayTurn(), "inconsistent after a turn: field 0 is no shop");
+}
+#endif
+
 } // namespace
