@@ -184,13 +184,4 @@ TEST_F(AusbauTest, StagesCostingMoreThanAnyPaymentAreRefused) {
     EXPECT_EQ(Field(1).level, 0);
 }
 
-TEST_F(AusbauTest, DialogHoldsItsHelpTopicWhileOpen) {
-    doc.helpContext = 7;
-    {
-        const CAusbau dialog(doc, 1);
-        EXPECT_EQ(doc.helpContext, 102);
-    }
-    EXPECT_EQ(doc.helpContext, 7);
-}
-
 } // namespace

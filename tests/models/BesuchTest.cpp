@@ -112,13 +112,4 @@ INSTANTIATE_TEST_SUITE_P(Switches, BesuchSoundTest,
                                            CSoundRow{true, true, false},
                                            CSoundRow{false, false, false}));
 
-TEST_F(BesuchTest, HoldsItsHelpTopicWhileOpen) {
-    doc.helpContext = 114;
-    {
-        const CBesuch visit(doc, 8);
-        EXPECT_EQ(doc.helpContext, 103);
-    }
-    EXPECT_EQ(doc.helpContext, 114);
-}
-
 } // namespace

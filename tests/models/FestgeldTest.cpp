@@ -84,49 +84,47 @@ TEST_F(FestgeldTest, NegativeAmountGetsTheNumberFieldsComplaint) {
     EXPECT_EQ(Player(0).cash, 23456);
 }
 
-TEST_F(FestgeldTest, PayingInMovesCashToTheDeposit) {
-    ASSERT_TRUE(deposits.Book(30000, 0));
-    EXPECT_EQ(Player(0).cash, 0);
-    EXPECT_EQ(Player(0).fixedDeposit, 40000);
-    EXPECT_EQ(Player(0).wealth, 40000);
-    EXPECT_EQ(deposits.BalanceText(), "40000 Taler");
+struct CBookRow {
+    const char* name;
+    int position;
+    int cash;
+    int wealth;
+    int payIn;
+    int withdrawal;
+    int cashAfter;
+    int depositAfter;
+    int wealthAfter;
+};
+
+class FestgeldBookTest : public FestgeldTest, public ::testing::WithParamInterface<CBookRow> {};
+
+TEST_P(FestgeldBookTest, MovesMoneyBetweenCashAndDeposit) {
+    const CBookRow row = GetParam();
+    Stand(0, row.position);
+    Player(0).cash = row.cash;
+    Player(0).wealth = row.wealth;
+    ASSERT_TRUE(deposits.Book(row.payIn, row.withdrawal));
+    EXPECT_EQ(Player(0).cash, row.cashAfter);
+    EXPECT_EQ(Player(0).fixedDeposit, row.depositAfter);
+    EXPECT_EQ(Player(0).wealth, row.wealthAfter);
+    EXPECT_EQ(deposits.BalanceText(), Money(row.depositAfter));
 }
 
-TEST_F(FestgeldTest, WithdrawingInTheBankIsFree) {
-    Stand(0, 10);
-    ASSERT_TRUE(deposits.Book(0, 10000));
-    EXPECT_EQ(Player(0).cash, 40000);
-    EXPECT_EQ(Player(0).fixedDeposit, 0);
-    EXPECT_EQ(Player(0).wealth, 40000);
-}
-
-// The fee leaves cash and deposit, but the recorded wealth keeps it on purpose.
-TEST_F(FestgeldTest, WithdrawingElsewhereCostsTheFeeButNotTheWealth) {
-    ASSERT_TRUE(deposits.Book(0, 1000));
-    EXPECT_EQ(Player(0).cash, 30850);
-    EXPECT_EQ(Player(0).fixedDeposit, 9000);
-    EXPECT_EQ(Player(0).wealth, 40000);
-}
-
+// Field 10 is the bank. Away from it a withdrawal costs three times the interest (150 for 1000
+// at 5 %), which leaves cash and deposit while the recorded wealth keeps it on purpose.
 // Debts beyond the credit limit (a shop moved away in setup mode, a loaded game) must not lock
 // the deposit: paying in nothing is no payment that could be refused.
-TEST_F(FestgeldTest, PlayerDeeperInDebtThanHisCreditStillWithdraws) {
-    Stand(0, 10);
-    Player(0).cash = -100;
-    Player(0).creditLimit = 0;
-    Player(0).wealth = 9900;
-    ASSERT_TRUE(deposits.Book(0, 1000));
-    EXPECT_EQ(Player(0).cash, 900);
-    EXPECT_EQ(Player(0).fixedDeposit, 9000);
-    EXPECT_EQ(Player(0).wealth, 9900);
-}
-
-TEST_F(FestgeldTest, PayingInAndWithdrawingInOneStep) {
-    ASSERT_TRUE(deposits.Book(2000, 10000));
-    EXPECT_EQ(Player(0).fixedDeposit, 2000);
-    EXPECT_EQ(Player(0).cash, 36500);
-    EXPECT_EQ(Player(0).wealth, 40000);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Bookings, FestgeldBookTest,
+    ::testing::Values(
+        CBookRow{"PayingInAllTheCash", 5, 30000, 40000, 30000, 0, 0, 40000, 40000},
+        CBookRow{"WithdrawingInTheBankIsFree", 10, 30000, 40000, 0, 10000, 40000, 0, 40000},
+        CBookRow{"WithdrawingElsewhereCostsTheFeeButNotTheWealth", 5, 30000, 40000, 0, 1000, 30850,
+                 9000, 40000},
+        CBookRow{"DebtsBeyondTheCreditStillWithdraw", 10, -100, 9900, 0, 1000, 900, 9000, 9900},
+        CBookRow{"PayingInAndWithdrawingInOneStep", 5, 30000, 40000, 2000, 10000, 36500, 2000,
+                 40000}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FestgeldTest, RefusedChecksBookNothing) {
     Player(0).cash = 23456; // not the starting cash, so a reset would show
@@ -212,16 +210,6 @@ TEST_F(FestgeldTest, NumberComplaintsSpeakTheLanguageInForce) {
     EXPECT_NE(deposits.ReadAmount("-1").message, german);
     EXPECT_EQ(deposits.ReadAmount("-1").message, deposits.Check(-1, 0).refusal.text);
     EXPECT_NE(deposits.ReadAmount("x").message, "Geben Sie bitte eine ganze Zahl ein.");
-}
-
-TEST_F(FestgeldTest, HoldsItsHelpTopicWhileOpen) {
-    EXPECT_EQ(doc.helpContext, 108);
-    doc.helpContext = 103; // the visit that opened it
-    {
-        const CFestgeld nested(doc);
-        EXPECT_EQ(doc.helpContext, 108);
-    }
-    EXPECT_EQ(doc.helpContext, 103);
 }
 
 TEST_F(FestgeldTest, FeeNeverExceedsTheWithdrawal) {

@@ -12,22 +12,18 @@ protected:
     }
 };
 
-TEST_F(MitspielerTest, RowsShowThePlayersAndTheHelpTopicLastsWhileTheSetupIsOpen) {
+TEST_F(MitspielerTest, RowsShowThePlayers) {
     Player(1).computer = true;
     Player(3).inGame = false;
     Player(2).takesPart = false;
     Player(2).cash = -500;
-    {
-        CMitspieler setup(doc);
-        EXPECT_EQ(doc.helpContext, 118);
-        const auto& rows = setup.Rows();
-        EXPECT_EQ(rows[0].name, Player(0).name);
-        EXPECT_EQ(rows[2].cash, "-500");
-        EXPECT_TRUE(rows[1].computer);
-        EXPECT_FALSE(rows[2].takesPart) << "shown as playing only when he does";
-        EXPECT_FALSE(rows[3].takesPart);
-    }
-    EXPECT_EQ(doc.helpContext, 0);
+    CMitspieler setup(doc);
+    const auto& rows = setup.Rows();
+    EXPECT_EQ(rows[0].name, Player(0).name);
+    EXPECT_EQ(rows[2].cash, "-500");
+    EXPECT_TRUE(rows[1].computer);
+    EXPECT_FALSE(rows[2].takesPart) << "shown as playing only when he does";
+    EXPECT_FALSE(rows[3].takesPart);
 }
 
 // Whatever the rows say, player 1 is a person and players 1 and 2 play.

@@ -275,15 +275,4 @@ TEST_F(UrkundeTest, MarkTogglesOnAnyShopAndNotOnOtherFields) {
     EXPECT_FALSE(Field(2).marked);
 }
 
-TEST_F(UrkundeTest, HelpContextWhileOpenAndThePreviousValueAfter) {
-    for (int previous : {0, 117}) {
-        doc.helpContext = previous;
-        {
-            const CUrkunde deed(doc, 3, EUrkundeModus::Board);
-            EXPECT_EQ(doc.helpContext, 114);
-        }
-        EXPECT_EQ(doc.helpContext, previous);
-    }
-}
-
 } // namespace

@@ -230,13 +230,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  0}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(VersicherungTest, DialogHoldsItsHelpTopicWhileOpen) {
-    doc.helpContext = 7;
-    {
-        CVersicherung dialog(doc);
-        EXPECT_EQ(doc.helpContext, 120);
-    }
-    EXPECT_EQ(doc.helpContext, 7);
-}
-
 } // namespace

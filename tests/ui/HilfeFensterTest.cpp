@@ -386,19 +386,35 @@ TEST_F(HilfeFensterTest, PicturesFromOutsideTheManualAreNeverRead) {
 
 class HilfeBildTest : public ::testing::TestWithParam<int> {};
 
-// The real manual, to look at: the contents page, and a search beside a page.
+// The real manual, to look at: the contents page, and a search beside a page. The build copies
+// the manual beside the program, so a missing manual is a fault, not a reason to skip.
 TEST_P(HilfeBildTest, Screenshot) {
+    const bool german = GetParam() == kGerman;
     CTestWindow w;
     w.doc.languageBase = GetParam();
     w.doc.helpContext = 0;
     w.Frame().Run(EBefehl::Help);
     CHilfeFenster* window = w.Frame().Help().Window();
-    if (!window)
-        GTEST_SKIP() << "no manual in the build folder";
+    ASSERT_NE(window, nullptr) << "no manual in the build folder";
     window->resize(900, 680);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->PageFile(), QStringLiteral("index.html"));
+    EXPECT_TRUE(window->windowTitle().startsWith(german ? QStringLiteral("Inhalt")
+                                                        : QStringLiteral("Contents")))
+        << window->windowTitle().toStdString();
+    EXPECT_TRUE(w.answers.Messages().empty());
     SaveScreenshot(*window, QStringLiteral("help"), w.doc);
+
     window->ShowPage(QStringLiteral("rules.html"));
-    window->Search(GetParam() == kGerman ? QStringLiteral("Pasch") : QStringLiteral("doubles"));
+    EXPECT_EQ(window->PageFile(), QStringLiteral("rules.html"));
+    const QString word = german ? QStringLiteral("Pasch") : QStringLiteral("doubles");
+    window->Search(word);
+    bool rulesListed = false;
+    for (const auto& hit : window->Hits()) {
+        rulesListed = rulesListed || hit.file == QStringLiteral("rules.html");
+        EXPECT_TRUE(hit.snippet.contains(word, Qt::CaseInsensitive)) << hit.file.toStdString();
+    }
+    EXPECT_TRUE(rulesListed) << "the rules speak of " << word.toStdString();
     SaveScreenshot(*window, QStringLiteral("help-search"), w.doc);
 }
 

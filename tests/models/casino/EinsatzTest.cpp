@@ -131,15 +131,10 @@ TEST_F(EinsatzTest, OnlyTheCurrentPlayersMoneyCounts) {
     EXPECT_FALSE(dialog.Check("1000").Accepted());
 }
 
-TEST_F(EinsatzTest, OpensWithTheDefaultStakeAndItsHelpTopic) {
+TEST_F(EinsatzTest, OpensWithTheDefaultStake) {
     doc.defaultStake = 4500;
-    doc.helpContext = 7;
-    {
-        const CEinsatz dialog(doc);
-        EXPECT_EQ(dialog.DefaultStake(), 4500);
-        EXPECT_EQ(doc.helpContext, 104);
-    }
-    EXPECT_EQ(doc.helpContext, 7);
+    const CEinsatz dialog(doc);
+    EXPECT_EQ(dialog.DefaultStake(), 4500);
 }
 
 // Each dialog that closes gives back the topic of the one it was opened from.

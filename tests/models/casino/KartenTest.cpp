@@ -314,15 +314,6 @@ TEST_F(KartenTest, SilentWithoutSoundEffects) {
     EXPECT_FALSE(game.PendingOutcome()->sound);
 }
 
-TEST_F(KartenTest, HelpTopicWhileOpenThenTheOneBefore) {
-    doc.helpContext = 7;
-    {
-        CKarten game(doc, kStake);
-        EXPECT_EQ(doc.helpContext, 110);
-    }
-    EXPECT_EQ(doc.helpContext, 7);
-}
-
 struct CBild {
     int card;
     int german;

@@ -406,15 +406,10 @@ TEST_F(WuerfelTest, SilentWithoutSoundEffects) {
     EXPECT_FALSE(game.PendingOutcome()->sound);
 }
 
-TEST_F(WuerfelTest, LabelsAndHelpTopic) {
+TEST_F(WuerfelTest, TheDiceAreLabelledWithThePlayersName) {
     doc.Current().name = "Greta";
-    doc.helpContext = 7;
-    {
-        CWuerfel game(doc, kStake);
-        EXPECT_EQ(game.PlayerDiceLabel(), "Würfel von Greta");
-        EXPECT_EQ(doc.helpContext, 111);
-    }
-    EXPECT_EQ(doc.helpContext, 7);
+    CWuerfel game(doc, kStake);
+    EXPECT_EQ(game.PlayerDiceLabel(), "Würfel von Greta");
 }
 
 TEST(WuerfelbildTest, QuestionMarkBeforeTheFirstThrowThenTheFaces) {
