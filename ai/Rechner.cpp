@@ -70,8 +70,8 @@ bool ComputerWantsToBuy(const CKontorixDoc& doc, int field) {
     if (!IsValidField(field))
         return false;
     const CSpieler& p = doc.Current();
-    return p.Funds() >= doc.fields[field].prices[0] &&
-           !ChainBlocked(doc, doc.fields[field].chain) && p.Funds() >= VisitRisk(doc, p.index);
+    return doc.Funds(p.index) >= doc.fields[field].prices[0] &&
+           !ChainBlocked(doc, doc.fields[field].chain) && doc.Funds(p.index) >= VisitRisk(doc, p.index);
 }
 
 namespace {
@@ -128,8 +128,8 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc, const CLuecken& mine) {
             if (vi < vj) {
                 const CSpieler& partner = doc.players[a];
                 deal.partnerCash = SaturatedMoney(1LL * (vj - vi) * Eager(doc, 1, 2));
-                if (deal.partnerCash > partner.Funds())
-                    deal.partnerCash = partner.computer ? 0 : static_cast<int>(partner.Funds());
+                if (deal.partnerCash > doc.Funds(partner.index))
+                    deal.partnerCash = partner.computer ? 0 : static_cast<int>(doc.Funds(partner.index));
             } else if (p.cash > 0) {
                 deal.proposerCash =
                     std::min(SaturatedMoney(1LL * (vi - vj) * Eager(doc, 2, 1)), p.cash / 2);
@@ -223,7 +223,7 @@ CGrund BuyReason(const CKontorixDoc& doc, int field) {
     CGrund reason{kOffsetReasonBuys, {f.prices[0]}, field};
     if (ChainBlocked(doc, f.chain))
         reason.offset = kOffsetReasonChainBlocked;
-    else if (p.Funds() < f.prices[0] || p.Funds() < VisitRisk(doc, p.index))
+    else if (doc.Funds(p.index) < f.prices[0] || doc.Funds(p.index) < VisitRisk(doc, p.index))
         reason = {kOffsetReasonKeepsReserve, {VisitRisk(doc, p.index)}, field};
     return reason;
 }
@@ -243,10 +243,10 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     if (sold < kSoldShopsBeforeBuilding || sold < doc.shopsSoldBeforeBuilding || allFull)
         return std::nullopt;
     const int risk = VisitRisk(doc, p.index);
-    if (p.Funds() < risk)
+    if (doc.Funds(p.index) < risk)
         return std::nullopt;
 
-    std::vector<std::pair<int, int>> plan = SpreadStages(doc, here.chain, (p.Funds() - risk) / 2);
+    std::vector<std::pair<int, int>> plan = SpreadStages(doc, here.chain, (doc.Funds(p.index) - risk) / 2);
     return plan;
 }
 
@@ -294,7 +294,7 @@ long long PlanCost(const CKontorixDoc& doc, const std::vector<std::pair<int, int
 }
 
 bool EasyWantsToBuy(const CKontorixDoc& doc, int field) {
-    return IsValidField(field) && doc.Current().Funds() >= doc.fields[field].prices[0];
+    return IsValidField(field) && doc.Funds(doc.current) >= doc.fields[field].prices[0];
 }
 
 CGrund EasyBuyReason(const CKontorixDoc& doc, int field) {
@@ -310,7 +310,7 @@ std::optional<std::vector<std::pair<int, int>>> PlanEasyExpansion(const CKontori
         return std::nullopt;
     const CSpieler& p = doc.Current();
     const CFeld& here = doc.fields[p.position];
-    long long budget = (p.Funds() - VisitRisk(doc, p.index)) / 2;
+    long long budget = (doc.Funds(p.index) - VisitRisk(doc, p.index)) / 2;
     int level = here.level;
     while (level < kTopLevel && here.prices[level + 1] <= budget)
         budget -= here.prices[++level];
@@ -351,7 +351,7 @@ long long RaisableFunds(const CKontorixDoc& doc) {
 }
 
 bool CanRaise(const CKontorixDoc& doc, long long amount) {
-    return doc.Current().Funds() + RaisableFunds(doc) >= amount;
+    return doc.Funds(doc.current) + RaisableFunds(doc) >= amount;
 }
 
 int PlannedDeposit(const CKontorixDoc& doc) {

@@ -15,11 +15,12 @@ int WithdrawalFee(const CKontorixDoc& doc, int withdrawal) {
 bool BookDeposit(CKontorixDoc& doc, int payIn, int withdrawal) {
     // Booked on a copy first, so that a refused step leaves the player as he was.
     CSpieler p = doc.Current();
+    const int credit = doc.CreditLimit(doc.current);
     if (payIn < 0 || withdrawal < 0 || withdrawal > p.fixedDeposit)
         return false;
     // Nothing to pay in is no payment, so a player in debt can still take money out.
     if (payIn > 0) {
-        if (static_cast<long long>(p.fixedDeposit) + payIn > kMaxMoney || !p.PayForProperty(payIn))
+        if (static_cast<long long>(p.fixedDeposit) + payIn > kMaxMoney || !p.PayForProperty(payIn, credit))
             return false;
         p.fixedDeposit += payIn;
     }
@@ -49,7 +50,7 @@ void SetInsured(CKontorixDoc& doc, int chain, int kind, bool insured) {
 bool TakeOutInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
     if (!IsValidPlayer(player) || !IsValidChain(chain) || !IsValidDisaster(kind) ||
         ChainInsured(doc, chain, kind) ||
-        !doc.players[player].PayForProperty(doc.InsurancePrice(chain)))
+        !doc.PayForProperty(player, doc.InsurancePrice(chain)))
         return false;
     SetInsured(doc, chain, kind, true);
     return true;

@@ -13,7 +13,6 @@ void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
     index = fieldIndex;
     owner = kNobody;
     level = 0;
-    piecesHere = 0;
     marked = false;
     insured.fill(false);
     const CPunkt origin = FieldOrigin(fieldIndex, largeLayout);

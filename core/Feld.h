@@ -21,7 +21,6 @@ public:
     int level = 0;
     int kind = 0;
     int chain = kNoChain;
-    int piecesHere = 0;
     std::string pictureFile;
     bool marked = false;
     std::array<bool, kDisasterCount> insured{};

@@ -2,8 +2,6 @@
 
 #include <limits>
 
-class CKontorixDoc;
-
 // Cash, wealth, credit limit, deposits, prices and yields are ints. A sum that would leave the
 // int range stops at its end instead of wrapping round: a player at 2147483647 stays there, and
 // the wealth cap, which is at most 2147483647, counts him as past it.
@@ -37,8 +35,3 @@ constexpr int SaturatedSub(int a, long long b) {
         return kMinMoney;
     return static_cast<int>(a - b);
 }
-
-// The credit limit the player's shops give: the sum of their purchase prices, held to the int
-// range. Set from the shops whenever one changes hands, so it stays the sum even where a
-// step-by-step total would have stopped at the top.
-int ShopCredit(const CKontorixDoc& doc, int player);

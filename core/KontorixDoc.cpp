@@ -75,3 +75,19 @@ int CKontorixDoc::SoldShopCount() const {
             ++count;
     return count;
 }
+
+int CKontorixDoc::CreditLimit(int player) const {
+    if (!IsValidPlayer(player))
+        return 0;
+    long long sum = 0;
+    for (const auto& f : fields)
+        if (f.owner == player)
+            sum += f.prices[0];
+    return SaturatedMoney(sum);
+}
+
+int CKontorixDoc::PiecesOn(int field) const {
+    return static_cast<int>(std::count_if(players.begin(), players.end(), [field](const CSpieler& p) {
+        return p.OnBoard() && p.position == field;
+    }));
+}

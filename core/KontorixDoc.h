@@ -159,6 +159,18 @@ public:
     bool ChainHasExpansion(int chain) const;
     bool SameChainAsPosition(int player, int fieldIndex) const;
     int SoldShopCount() const;
+
+    // The credit limit the player's shops give: the sum of their purchase prices, held to the
+    // int range. Follows the shops, so it is never stored.
+    int CreditLimit(int player) const;
+    // Cash plus credit limit: what the player can pay.
+    long long Funds(int player) const { return players[player].Funds(CreditLimit(player)); }
+    bool Pay(int player, int amount) { return players[player].Pay(amount, CreditLimit(player)); }
+    bool PayForProperty(int player, int amount) {
+        return players[player].PayForProperty(amount, CreditLimit(player));
+    }
+    // The pieces standing on the field.
+    int PiecesOn(int field) const;
     int InsurancePrice(int chain) const;
 
     std::string MailFile() const {

@@ -1,9 +1,6 @@
 #include "core/Pruefung.h"
 
-#include "core/Geld.h"
 #include "core/KontorixDoc.h"
-
-#include <array>
 
 namespace {
 
@@ -35,34 +32,8 @@ std::optional<std::string> CheckRanges(const CKontorixDoc& doc) {
     return std::nullopt;
 }
 
-std::optional<std::string> CheckCredit(const CKontorixDoc& doc) {
-    for (const auto& p : doc.players) {
-        const int credit = ShopCredit(doc, p.index);
-        if (p.creditLimit != credit)
-            return Player(p.index) + " has credit limit " + std::to_string(p.creditLimit) +
-                   " but owns shops worth " + std::to_string(credit);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> CheckPieces(const CKontorixDoc& doc) {
-    std::array<int, kFieldCount> pieces{};
-    for (const auto& p : doc.players)
-        if (p.OnBoard())
-            ++pieces[p.position];
-    for (const auto& f : doc.fields)
-        if (f.piecesHere != pieces[f.index])
-            return Field(f.index) + " counts " + std::to_string(f.piecesHere) + " pieces but " +
-                   std::to_string(pieces[f.index]) + " stand there";
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<std::string> CheckInvariants(const CKontorixDoc& doc) {
-    if (auto broken = CheckRanges(doc))
-        return broken;
-    if (auto broken = CheckCredit(doc))
-        return broken;
-    return CheckPieces(doc);
+    return CheckRanges(doc);
 }

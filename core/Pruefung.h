@@ -5,8 +5,7 @@
 
 class CKontorixDoc;
 
-// The consistency of a game state: each credit limit is the sum of the purchase prices of the
-// player's shops (ShopCredit, held to the int range), the pieces-here counts match the pieces,
-// every index is in range and the current player is in the game. The first broken rule, or
-// nothing.
+// The consistency of a game state: every index is in range, only shops have owners and stages,
+// owners are in the game, and so is the current player. The first broken rule, or nothing.
+// Credit limits and the pieces on a field follow from the state and cannot disagree with it.
 std::optional<std::string> CheckInvariants(const CKontorixDoc& doc);

@@ -41,17 +41,17 @@ bool CSpieler::Receive(int amount) {
     return true;
 }
 
-bool CSpieler::Pay(int amount) {
-    if (Funds() < amount)
+bool CSpieler::Pay(int amount, int creditLimit) {
+    if (Funds(creditLimit) < amount)
         return false;
     cash = SaturatedSub(cash, amount);
     wealth = SaturatedSub(wealth, amount);
     return true;
 }
 
-bool CSpieler::PayForProperty(int amount) {
+bool CSpieler::PayForProperty(int amount, int creditLimit) {
     const int before = wealth;
-    if (!Pay(amount))
+    if (!Pay(amount, creditLimit))
         return false;
     wealth = before;
     return true;
@@ -87,7 +87,6 @@ void CSpieler::ResetForNewGame(int languageBase) {
     PlaceAtHome();
     questionFile = DefaultQuestionFile(languageBase);
     cash = wealth = kStartCash;
-    creditLimit = 0;
     fixedDeposit = 0;
     roundsToSitOut = 0;
     doublesInARow = 0;

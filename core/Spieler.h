@@ -39,7 +39,6 @@ public:
     int homeY = 0;
     int insurancePause = kInsurancePause;
     int cash = kStartCash;
-    int creditLimit = 0;
     int wealth = kStartCash;
     int fixedDeposit = 0;
     int wealthCap = kMaxWealthCap;
@@ -52,16 +51,16 @@ public:
     // amount (the player has won), or when a negative amount would take wealth below 0. A player
     // in debt receives any amount up to the cap.
     bool Receive(int amount);
-    // Refused when cash plus credit limit does not cover the amount.
-    bool Pay(int amount);
+    // Refused when cash plus the credit limit (the game's CreditLimit) does not cover the amount.
+    bool Pay(int amount, int creditLimit);
 
     // Money that turns into property leaves wealth unchanged: a purchase pays and adds back.
-    bool PayForProperty(int amount);
+    bool PayForProperty(int amount, int creditLimit);
     // Money that comes back from property: received, then taken off wealth again.
     // Cash grows, wealth stays; refused only when the cash would leave the int range.
     bool ReceiveFromProperty(int amount);
 
-    long long Funds() const { return static_cast<long long>(cash) + creditLimit; }
+    long long Funds(int creditLimit) const { return static_cast<long long>(cash) + creditLimit; }
     bool SitsOut() const { return roundsToSitOut > 0; }
     bool OnBoard() const { return position != kHome; }
     bool Active() const { return takesPart && inGame; }

@@ -253,17 +253,10 @@ void CSpielleitung::MovePieceTo(int target) {
     bool keepWalking = true;
     while (p.position != target && keepWalking) {
         const int from = p.position;
-        if (from != kHome) {
+        if (from != kHome)
             m_ui.InvalidateField(from);
-            if (m_doc.fields[from].piecesHere > 0)
-                --m_doc.fields[from].piecesHere;
-        }
         const int next = from == kHome ? 0 : (from + 1) % kFieldCount;
-        CFeld& field = m_doc.fields[next];
         p.position = next;
-        p.pieceX = field.x + kPieceInset;
-        p.pieceY = field.y + kPieceInset;
-        ++field.piecesHere;
         m_ui.PlacePiece(p.index);
         m_ui.WaitPumping(kStepMs);
         if (from == kFieldCount - 1 && next == 0)
@@ -287,12 +280,8 @@ void CSpielleitung::SendHome(int player) {
     if (!IsValidPlayer(player))
         return;
     CSpieler& p = m_doc.players[player];
-    if (p.OnBoard()) {
-        CFeld& field = m_doc.fields[p.position];
-        if (field.piecesHere > 0)
-            --field.piecesHere;
-        m_ui.InvalidateField(field.index);
-    }
+    if (p.OnBoard())
+        m_ui.InvalidateField(p.position);
     p.PlaceAtHome();
     m_ui.PlacePiece(player);
 }
@@ -331,7 +320,6 @@ bool CSpielleitung::GoBankrupt() {
     m_ui.SelectPicture(p.index, true);
     p.inGame = false;
     p.cash = 0;
-    p.creditLimit = 0;
     m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetBankrupt),
                     m_doc.LoadText(kOffsetBankruptTitle), p.miesPictureFile);
     status.dieA = 0;

@@ -17,7 +17,7 @@ void CSpielleitung::LandOnShop(int field) {
     CSpieler& p = m_doc.Current();
     if (!f.HasOwner()) {
         if (Seat(p.index).BuysShop(field)) {
-            if (p.Funds() < f.prices[0])
+            if (m_doc.Funds(p.index) < f.prices[0])
                 m_ui.ShowMessage(m_doc.LoadText(kOffsetCreditTooLow));
             else
                 BuyShop(field);
@@ -35,9 +35,9 @@ void CSpielleitung::LandOnShop(int field) {
     int fee = f.VisitFee(f.level);
     RaiseFunds(fee);
     Seat(p.index).CoverFee(fee);
-    if (!p.Pay(fee)) {
+    if (!m_doc.Pay(p.index, fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
-        const int raised = static_cast<int>(std::clamp(p.Funds(), 0LL, 1LL * INT32_MAX));
+        const int raised = static_cast<int>(std::clamp(m_doc.Funds(p.index), 0LL, 1LL * INT32_MAX));
         m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetCannotPayInFull) + " " +
                             m_doc.FormatMoney(raised),
                         m_doc.LoadText(kOffsetBroke), p.miesPictureFile);
@@ -56,10 +56,9 @@ void CSpielleitung::BuyShop(int field) {
         return;
     CFeld& f = m_doc.fields[field];
     CSpieler& p = m_doc.Current();
-    if (!p.PayForProperty(f.prices[0]))
+    if (!m_doc.PayForProperty(p.index, f.prices[0]))
         return;
     f.owner = p.index;
-    p.creditLimit = ShopCredit(m_doc, p.index);
     ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
@@ -73,7 +72,7 @@ void CSpielleitung::BuildStages(const std::vector<std::pair<int, int>>& plan) {
         if (level <= f.level)
             continue;
         const long long cost = f.PriceSum(f.level + 1, level);
-        if (cost > INT32_MAX || !p.PayForProperty(static_cast<int>(cost)))
+        if (cost > INT32_MAX || !m_doc.PayForProperty(p.index, static_cast<int>(cost)))
             continue;
         stats.stagesBuilt += level - f.level;
         f.level = level;
@@ -103,8 +102,6 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
     if (m_doc.OwnsWholeChain(f.chain, from))
         EndChainInsurances(f.chain, from);
     f.owner = to;
-    taker.creditLimit = ShopCredit(m_doc, to);
-    giver.creditLimit = ShopCredit(m_doc, from);
     taker.wealth = SaturatedAdd(taker.wealth, price);
     if (giver.wealth >= price)
         giver.wealth -= price;
@@ -131,12 +128,12 @@ bool CSpielleitung::BookDeal(const CHandel& deal) {
             Transfer(shop, deal.partner, deal.proposer);
     CSpieler& proposer = m_doc.players[deal.proposer];
     CSpieler& partner = m_doc.players[deal.partner];
-    if (deal.partnerCash > 0 && partner.Pay(deal.partnerCash) &&
+    if (deal.partnerCash > 0 && m_doc.Pay(partner.index, deal.partnerCash) &&
         !proposer.Receive(deal.partnerCash)) {
         DeclareWinner(proposer.index);
         return false;
     }
-    if (deal.proposerCash > 0 && proposer.Pay(deal.proposerCash) &&
+    if (deal.proposerCash > 0 && m_doc.Pay(proposer.index, deal.proposerCash) &&
         !partner.Receive(deal.proposerCash)) {
         DeclareWinner(partner.index);
         return false;

@@ -32,7 +32,7 @@ void CSpielleitung::DisasterStrike(int kind) {
     m_ui.ShowDisaster(d, insured);
     if (!insured) {
         RaiseFunds(d.amount);
-        if (!p.Pay(d.amount)) {
+        if (!m_doc.Pay(p.index, d.amount)) {
             GoBankrupt();
             return;
         }

@@ -54,7 +54,7 @@ void CSpielleitung::MailField() {
     }
     if (card.money < 0)
         RaiseFunds(-static_cast<long long>(card.money));
-    if (card.money < 0 && !p.Pay(-card.money)) {
+    if (card.money < 0 && !m_doc.Pay(p.index, -card.money)) {
         GoBankrupt();
         return;
     }
@@ -88,7 +88,7 @@ void CSpielleitung::Casino(ECasino casino) {
     const int result = *played;
     if (result < 0)
         RaiseFunds(-static_cast<long long>(result));
-    if (result < 0 && !p.Pay(-result)) {
+    if (result < 0 && !m_doc.Pay(p.index, -result)) {
         GoBankrupt();
         return;
     }
@@ -126,7 +126,7 @@ void CSpielleitung::QuestionField() {
         }
     } else {
         RaiseFunds(m_doc.knowledgeBonus);
-        if (!p.Pay(m_doc.knowledgeBonus)) {
+        if (!m_doc.Pay(p.index, m_doc.knowledgeBonus)) {
             GoBankrupt();
             return;
         }

@@ -225,7 +225,6 @@ void ApplyField(CFeld& field, const CFeldStand& f) {
     field.owner = f.owner;
     field.level = f.level;
     field.insured = f.insured;
-    field.piecesHere = 0;
 }
 
 void Apply(CKontorixDoc& doc, const CStand& stand) {
@@ -233,11 +232,6 @@ void Apply(CKontorixDoc& doc, const CStand& stand) {
         ApplyPlayer(doc.players[p], stand.players[p], doc);
     for (int i = 0; i < kFieldCount; ++i)
         ApplyField(doc.fields[i], stand.fields[i]);
-    for (auto& p : doc.players)
-        p.creditLimit = ShopCredit(doc, p.index);
-    for (const auto& p : doc.players)
-        if (p.OnBoard())
-            ++doc.fields[p.position].piecesHere;
     doc.current = stand.current;
     doc.ignorancePot = stand.pot;
 }
@@ -246,24 +240,24 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
-void AddPlayerLines(std::vector<std::string>& out, const CSpieler& p) {
+void AddPlayerLines(std::vector<std::string>& out, const CKontorixDoc& doc, const CSpieler& p) {
     out.push_back(OneLine(p.name));
     out.push_back(Flag(p.takesPart));
     out.push_back(Flag(p.inGame));
     for (int value :
-         {p.cash, p.fixedDeposit, p.creditLimit, p.wealth, p.pieceX, p.pieceY, p.position})
+         {p.cash, p.fixedDeposit, doc.CreditLimit(p.index), p.wealth, p.pieceX, p.pieceY, p.position})
         out.push_back(std::to_string(value));
     out.push_back(Flag(p.computer));
     for (int value : {p.panelX, p.panelY, p.homeX, p.homeY, p.roundsToSitOut})
         out.push_back(std::to_string(value));
 }
 
-void AddFieldLines(std::vector<std::string>& out, const CFeld& f) {
+void AddFieldLines(std::vector<std::string>& out, const CKontorixDoc& doc, const CFeld& f) {
     for (int k = 0; k < kStoredStages; ++k)
         out.push_back(std::to_string(f.prices[k]));
     for (int k = 0; k < kStoredStages; ++k)
         out.push_back(std::to_string(f.yields[k]));
-    for (int value : {f.owner, f.level, f.piecesHere})
+    for (int value : {f.owner, f.level, doc.PiecesOn(f.index)})
         out.push_back(std::to_string(value));
     for (bool insured : f.insured)
         out.push_back(Flag(insured));
@@ -283,9 +277,9 @@ std::vector<std::string> SavedGameLines(const CKontorixDoc& doc) {
     std::vector<std::string> out;
     out.reserve(kSavedGameLines);
     for (const auto& p : doc.players)
-        AddPlayerLines(out, p);
+        AddPlayerLines(out, doc, p);
     for (const auto& f : doc.fields)
-        AddFieldLines(out, f);
+        AddFieldLines(out, doc, f);
     out.push_back(std::to_string(doc.current));
     out.push_back(std::to_string(doc.ignorancePot));
     return out;

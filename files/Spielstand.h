@@ -34,9 +34,9 @@ std::vector<std::string> SavedGameLines(const CKontorixDoc& doc);
 // current player outside 0..3, a game in which nobody plays, a negative price, yield or
 // fixed deposit, or prices, yields or a player's money (cash, credit limit and deposit)
 // whose sums no money amount can hold refuse the file (offset 56, with the line and the value as
-// the reason) and change nothing. Names are cut to what the dialogs show. What follows
-// from other values is made to agree with them: credit limits, pieces-here counts, the pieces of
-// players out of the game (at home), the shops of such players and fields without owner (no owner,
-// no stages), a current player who is out of the game (the next one who plays), and the screen
-// positions (from the layout in use).
+// the reason) and change nothing. Names are cut to what the dialogs show. The lines of values
+// that follow from others are not read (credit limits, pieces-here counts, screen positions), and
+// what the rules would have made of the rest is mended: the pieces of players out of the game
+// stand at home, such players and fields without owner own nothing (no owner, no stages), and a
+// current player who is out of the game hands on to the next one who plays.
 CDateiErgebnis ApplySavedGame(CKontorixDoc& doc, const std::vector<std::string>& lines);

@@ -48,9 +48,9 @@ CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
         if (choice <= shop.level || !doc.OwnsWholeChain(shop.chain, p.index))
             return {};
         const long long cost = shop.PriceSum(shop.level + 1, choice);
-        if (cost > INT32_MAX || p.Funds() < cost)
+        if (cost > INT32_MAX || doc.Funds(p.index) < cost)
             return {false, TableMessage(doc, kOffsetCreditTooLow)};
-        p.PayForProperty(static_cast<int>(cost));
+        doc.PayForProperty(p.index, static_cast<int>(cost));
         shop.level = choice;
         return {true, {}};
     }

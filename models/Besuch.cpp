@@ -22,7 +22,7 @@ std::string CBesuch::Fee() const {
 }
 
 std::string CBesuch::Raisable() const {
-    return m_doc.FormatMoney(std::clamp(Visitor().Funds(), 0LL, 1LL * INT32_MAX));
+    return m_doc.FormatMoney(std::clamp(m_doc.Funds(Visitor().index), 0LL, 1LL * INT32_MAX));
 }
 
 bool CBesuch::DepositEnabled() const {

@@ -107,6 +107,5 @@ CErgebnis ApplyDeedChoice(CKontorixDoc& doc, int field, EUrkundenwahl choice) {
         for (int kind = 0; kind < kDisasterCount; ++kind)
             EndInsurance(doc, p.index, shop.chain, kind);
     shop.owner = kNobody;
-    p.creditLimit = ShopCredit(doc, p.index);
     return {true, {}};
 }

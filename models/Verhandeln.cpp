@@ -24,7 +24,7 @@ long long BasePrices(const CKontorixDoc& doc, const std::vector<int>& shops) {
 long long RaisableBeforeAndAfter(const CKontorixDoc& doc, int player, long long shopsOut,
                                  long long shopsIn) {
     const CSpieler& p = doc.players[player];
-    const long long now = p.Funds();
+    const long long now = doc.Funds(p.index);
     return std::min(now, now - shopsOut + shopsIn);
 }
 

@@ -74,7 +74,7 @@ std::string WarningsQuestion(const CKontorixDoc& doc) {
 }
 
 CWarnungskauf BuyWarnings(CKontorixDoc& doc) {
-    if (!doc.Current().Pay(doc.warningsPrice))
+    if (!doc.Pay(doc.current, doc.warningsPrice))
         return {false, TableMessage(doc, kOffsetWarningsUnaffordable), {}};
     return {true, {}, WarningsList(doc)};
 }

@@ -9,12 +9,6 @@
 
 namespace {
 
-// Prices typed in here can make a player's shops worth more than a credit limit can hold.
-void SettleCredit(CKontorixDoc& doc, int player) {
-    if (IsValidPlayer(player))
-        doc.players[player].creditLimit = ShopCredit(doc, player);
-}
-
 bool IsShop(const CKontorixDoc& doc, int field) {
     return IsValidField(field) && doc.fields[field].IsBusiness();
 }
@@ -76,8 +70,6 @@ bool CZusammenstellen::Apply() {
         return false;
     shop.owner = m_owner;
     shop.level = m_level;
-    SettleCredit(m_doc, m_owner);
-    SettleCredit(m_doc, oldOwner);
     return true;
 }
 
@@ -127,6 +119,5 @@ bool CPreise::Apply(const CEintraege& entries) {
         shop.yields[k] =
             *ReadNumberEntry(entries[kLevelCount + k], 1, INT32_MAX, m_doc.languageBase).value;
     }
-    SettleCredit(m_doc, shop.owner);
     return true;
 }

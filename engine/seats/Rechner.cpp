@@ -181,7 +181,7 @@ void CRechner::Deposits() {
     const CSpieler& p = Self();
     if (p.position == feld::kPriceRise && p.fixedDeposit > 0) {
         const int risk = VisitRisk(Doc(), p.index);
-        if (p.Funds() < risk) {
+        if (Doc().Funds(p.index) < risk) {
             const int amount = std::min(risk, p.fixedDeposit);
             Recorder().Explain(p.index, {kOffsetReasonWithdraws, {amount}});
             Engine().DepositTransaction(false, amount);
@@ -212,7 +212,7 @@ void CRechner::InsureChains(CSpielleitung& engine) {
         if (!doc.OwnsWholeChain(d.chain, p.index) || ChainInsured(doc, d.chain, d.kind))
             continue;
         const int premium = doc.InsurancePrice(d.chain);
-        if (static_cast<long long>(premium) + VisitRisk(doc, p.index) >= p.Funds() ||
+        if (static_cast<long long>(premium) + VisitRisk(doc, p.index) >= Doc().Funds(p.index) ||
             !TakeOutInsurance(doc, p.index, d.chain, d.kind))
             continue;
         if (doc.Message(EMeldung::ComputerInsurance))
@@ -231,9 +231,9 @@ void CRechner::Warnings() {
     if (p.insurancePause != 0 || !OwnsAnyChain(doc, p.index) || !doc.insuranceOn ||
         !doc.disastersOn)
         return;
-    if (static_cast<long long>(doc.warningsPrice) + VisitRisk(doc, p.index) >= p.Funds())
+    if (static_cast<long long>(doc.warningsPrice) + VisitRisk(doc, p.index) >= Doc().Funds(p.index))
         return;
-    p.Pay(doc.warningsPrice);
+    doc.Pay(p.index, doc.warningsPrice);
     Ui().RefreshPanel();
     if (doc.Message(EMeldung::ComputerBuysWarnings))
         Ui().ShowNotice(p.name + " " + doc.LoadText(kOffsetComputerBuysWarnings),
@@ -268,7 +268,7 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
             refunds += policies.back().refund;
         }
     }
-    if (policies.empty() || p.Funds() + refunds < amount)
+    if (policies.empty() || Doc().Funds(p.index) + refunds < amount)
         return;
     std::sort(policies.begin(), policies.end(), [](const CPolice& a, const CPolice& b) {
         if (a.threatened != b.threatened)
@@ -278,7 +278,7 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
         return a.refund > b.refund;
     });
     for (const auto& policy : policies) {
-        if (p.Funds() >= amount)
+        if (Doc().Funds(p.index) >= amount)
             break;
         EndInsurance(doc, p.index, policy.chain, policy.kind);
     }
@@ -292,12 +292,12 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
 void CRechner::RaiseFunds(long long amount) {
     CKontorixDoc& doc = Doc();
     CSpieler& p = Self();
-    if (!RaisesFunds() || p.Funds() >= amount)
+    if (!RaisesFunds() || Doc().Funds(p.index) >= amount)
         return;
     Recorder().Explain(p.index, {kOffsetReasonRaisesFunds, {amount}});
     // Enough of the deposit to cover the gap after the fee, or all of it.
     if (p.fixedDeposit > 0) {
-        const long long gap = amount - p.Funds();
+        const long long gap = amount - Doc().Funds(p.index);
         long long take = std::min<long long>(
             p.fixedDeposit,
             gap + WithdrawalFee(doc, static_cast<int>(std::min<long long>(gap, INT32_MAX))));
@@ -306,14 +306,14 @@ void CRechner::RaiseFunds(long long amount) {
                 p.fixedDeposit, take + gap - (take - WithdrawalFee(doc, static_cast<int>(take))));
         Engine().DepositTransaction(false, static_cast<int>(take));
     }
-    if (p.Funds() < amount) {
+    if (Doc().Funds(p.index) < amount) {
         long long refunds = 0;
         for (int c = 1; c <= kChainCount; ++c)
             if (doc.OwnsWholeChain(c, p.index))
                 for (int kind = 0; kind < kDisasterCount; ++kind)
                     if (ChainInsured(doc, c, kind))
                         refunds += doc.InsurancePrice(c);
-        if (p.Funds() + refunds >= amount) {
+        if (Doc().Funds(p.index) + refunds >= amount) {
             CancelInsurances(Engine(), static_cast<int>(std::min<long long>(amount, INT32_MAX)));
         } else {
             for (int c = 1; c <= kChainCount; ++c)
@@ -323,7 +323,7 @@ void CRechner::RaiseFunds(long long amount) {
         }
     }
     // Always the top stage of the highest-built shop, so the chains stay even.
-    while (p.Funds() < amount) {
+    while (Doc().Funds(p.index) < amount) {
         CFeld* top = nullptr;
         for (auto& f : doc.fields)
             if (f.owner == p.index && f.level > 0 &&
@@ -341,12 +341,12 @@ void CRechner::RaiseFunds(long long amount) {
 // The last resorts of every computer: the deposit, then the insurances.
 void CRechner::CoverFee(int fee) {
     CSpieler& p = Self();
-    if (p.Funds() < fee && p.fixedDeposit > 0) {
+    if (Doc().Funds(p.index) < fee && p.fixedDeposit > 0) {
         const int charge = SaturatedAdd(fee, WithdrawalFee(Doc(), fee));
         Engine().DepositTransaction(
             false, p.fixedDeposit <= fee ? p.fixedDeposit : std::min(p.fixedDeposit, charge));
     }
-    if (p.Funds() < fee)
+    if (Doc().Funds(p.index) < fee)
         CancelInsurances(Engine(), fee);
 }
 

@@ -37,7 +37,7 @@ std::vector<CPlan> ExpansionPlans(const CKontorixDoc& doc, const std::optional<C
     const CSpieler& p = doc.Current();
     if (doc.SoldShopCount() < doc.shopsSoldBeforeBuilding)
         return plans;
-    const long long spare = p.Funds() - VisitRisk(doc, p.index);
+    const long long spare = doc.Funds(p.index) - VisitRisk(doc, p.index);
     if (spare <= 0)
         return plans;
     for (int c = 1; c <= kChainCount; ++c) {
@@ -68,7 +68,7 @@ CAbwaegung CRechnerStark::Weigh(int self, bool turnEnds, const std::vector<CZug>
 bool CRechnerStark::BuysShop(int field) {
     const CKontorixDoc& doc = Doc();
     const int self = Player();
-    if (Self().Funds() < doc.fields[field].prices[0]) {
+    if (doc.Funds(self) < doc.fields[field].prices[0]) {
         Recorder().Explain(self, {kOffsetReasonSkipsShop, {}, field});
         return false;
     }
@@ -208,7 +208,7 @@ bool CRechnerStark::WantsInsurance() {
     for (const auto& d : doc.disasters)
         if (doc.OwnsWholeChain(d.chain, p.index) && !ChainInsured(doc, d.chain, d.kind) &&
             static_cast<long long>(doc.InsurancePrice(d.chain)) + VisitRisk(doc, p.index) <
-                p.Funds()) {
+                Doc().Funds(p.index)) {
             chain = d.chain;
             premium = doc.InsurancePrice(d.chain);
             break;
@@ -236,7 +236,7 @@ int CRechnerStark::CasinoShare() {
             if (stake <= 99)
                 return;
             const int result = CasinoResult(stake, e.Doc().random.RandomRange(1, kCasinoDraws));
-            if (result < 0 && !p.Pay(-result))
+            if (result < 0 && !e.Doc().Pay(p.index, -result))
                 e.GoBankrupt();
             else if (result >= 0 && !p.Receive(result))
                 e.DeclareWinner(p.index);
@@ -308,7 +308,7 @@ CTipp CRechnerStark::Hint(CSpielleitung& engine) {
     if (doc.insuranceOn && doc.disastersOn)
         for (const auto& d : doc.disasters)
             if (doc.OwnsWholeChain(d.chain, self) && !ChainInsured(doc, d.chain, d.kind) &&
-                doc.InsurancePrice(d.chain) <= p.Funds()) {
+                doc.InsurancePrice(d.chain) <= Doc().Funds(p.index)) {
                 options.push_back([chain = d.chain, kind = d.kind, self](CSpielleitung& e) {
                     TakeOutInsurance(e.Doc(), self, chain, kind);
                 });

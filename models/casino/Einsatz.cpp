@@ -42,7 +42,7 @@ CEinsatzPruefung CEinsatz::Check(std::string_view entered) const {
     }
     // Cash and credit limit are added in 64 bits: a rich player must not wrap around.
     const CSpieler& p = m_doc.Current();
-    const long long funds = p.Funds();
+    const long long funds = m_doc.Funds(p.index);
     if (m_doc.stakeLimitedToCash && funds < *number.value) {
         result.fault = EEinsatzFehler::MoreThanFunds;
         result.messageOffset = kOffsetStakeAboveMoney;
@@ -61,5 +61,5 @@ std::string CEinsatz::MostPerRoundText(std::string_view entered) const {
 }
 
 std::string CEinsatz::FundsText() const {
-    return m_doc.FormatMoney(m_doc.Current().Funds());
+    return m_doc.FormatMoney(m_doc.Funds(m_doc.current));
 }

@@ -129,14 +129,12 @@ TEST(FieldCatalogueTest, ANewGameRestoresTheCatalogueValues) {
     f.owner = 2;
     f.level = 4;
     f.marked = true;
-    f.piecesHere = 3;
     f.insured[6] = true;
     f.yields[0] = 999;
     f.InitField(12, true, kGerman);
     EXPECT_EQ(f.owner, kNobody);
     EXPECT_EQ(f.level, 0);
     EXPECT_FALSE(f.marked);
-    EXPECT_EQ(f.piecesHere, 0);
     EXPECT_FALSE(f.insured[6]);
     EXPECT_EQ(f.VisitFee(0), 200);
 }

@@ -73,19 +73,18 @@ TEST_P(PlayerLimitTest, MoneyNeverWrapsRound) {
     const CGrenzfall& row = GetParam();
     CSpieler p;
     p.cash = row.cash;
-    p.creditLimit = row.credit;
     p.wealth = row.wealth;
     p.wealthCap = row.cap;
     bool ok = false;
     switch (row.kind) {
     case 'p':
-        ok = p.Pay(row.amount);
+        ok = p.Pay(row.amount, row.credit);
         break;
     case 'r':
         ok = p.Receive(row.amount);
         break;
     case 'b':
-        ok = p.PayForProperty(row.amount);
+        ok = p.PayForProperty(row.amount, row.credit);
         break;
     default:
         ok = p.ReceiveFromProperty(row.amount);
@@ -137,10 +136,10 @@ TEST_F(ShopCreditTest, TheCreditIsTheSumOfTheOwnPurchasePrices) {
     doc.fields[1].owner = 2;
     doc.fields[3].owner = 2;
     doc.fields[5].owner = 1;
-    EXPECT_EQ(ShopCredit(doc, 2), doc.fields[1].prices[0] + doc.fields[3].prices[0]);
-    EXPECT_EQ(ShopCredit(doc, 1), doc.fields[5].prices[0]);
-    EXPECT_EQ(ShopCredit(doc, 0), 0);
-    EXPECT_EQ(ShopCredit(doc, kNobody), 0);
+    EXPECT_EQ(doc.CreditLimit(2), doc.fields[1].prices[0] + doc.fields[3].prices[0]);
+    EXPECT_EQ(doc.CreditLimit(1), doc.fields[5].prices[0]);
+    EXPECT_EQ(doc.CreditLimit(0), 0);
+    EXPECT_EQ(doc.CreditLimit(kNobody), 0);
 }
 
 TEST_F(ShopCreditTest, ShopsWorthMoreThanAnyAmountGiveTheLargestCredit) {
@@ -148,12 +147,12 @@ TEST_F(ShopCreditTest, ShopsWorthMoreThanAnyAmountGiveTheLargestCredit) {
         doc.fields[f].owner = 0;
         doc.fields[f].prices[0] = kMaxMoney;
     }
-    EXPECT_EQ(ShopCredit(doc, 0), kMaxMoney);
+    EXPECT_EQ(doc.CreditLimit(0), kMaxMoney);
     doc.fields[3].owner = kNobody;
     doc.fields[4].owner = kNobody;
-    EXPECT_EQ(ShopCredit(doc, 0), kMaxMoney);
+    EXPECT_EQ(doc.CreditLimit(0), kMaxMoney);
     doc.fields[1].prices[0] = 1500;
-    EXPECT_EQ(ShopCredit(doc, 0), 1500);
+    EXPECT_EQ(doc.CreditLimit(0), 1500);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ protected:
     }
 
     // Funds (cash plus credit limit) of exactly this amount.
-    void Funds(int player, int funds) { Player(player).cash = funds - Player(player).creditLimit; }
+    void Funds(int player, int funds) { Player(player).cash = funds - doc.CreditLimit(player); }
 
     // Vezuv rolls from home onto field 3 (and declines it); then Frank's turn begins.
     void VezuvHandsOnToFrank() { RollFrom(0, kHome, 1, 2); }
@@ -83,7 +83,7 @@ TEST_P(ComputerBuyTest, ItKeepsTheReserve) {
     EXPECT_EQ(ui.Logged("PlayWave Niesen.wav fully"), row.buys);
     if (row.buys) {
         EXPECT_EQ(Player(1).cash, row.funds - 2000);
-        EXPECT_EQ(Player(1).creditLimit, 2000);
+        EXPECT_EQ(doc.CreditLimit(1), 2000);
     }
 }
 
@@ -391,8 +391,8 @@ TEST_F(ComputerTest, ADealMovesShopsCreditAndCash) {
     engine.BookDeal(CHandel{1, 0, {19}, {12}, 0, 500});
     EXPECT_EQ(Field(19).owner, 0);
     EXPECT_EQ(Field(12).owner, 1);
-    EXPECT_EQ(Player(1).creditLimit, 3000);
-    EXPECT_EQ(Player(0).creditLimit, 10000);
+    EXPECT_EQ(doc.CreditLimit(1), 3000);
+    EXPECT_EQ(doc.CreditLimit(0), 10000);
     EXPECT_EQ(Player(1).cash, 30000 + 500);
     EXPECT_EQ(Player(0).cash, 30000 - 500);
     EXPECT_EQ(Player(1).wealth, 5000 + 3000 + 500);
@@ -587,7 +587,7 @@ TEST_F(ComputerTest, ItSellsItsShopDownAndRebuildsAcrossTheChain) {
     VezuvHandsOnToFrank();
     EXPECT_EQ(Field(11).level, 2);
     EXPECT_EQ(Field(12).level, 1);
-    EXPECT_EQ(Player(1).Funds(), 10000 - 3900);
+    EXPECT_EQ(doc.Funds(1), 10000 - 3900);
 }
 
 // ---- Fixed deposits --------------------------------------------------------------------
@@ -721,7 +721,7 @@ TEST_F(ComputerInsuranceTest, ItInsuresEveryThreatToItsWholeChains) {
     EXPECT_EQ(InsuredKinds(12), (std::vector<int>{0, 2}));
     EXPECT_EQ(InsuredKinds(1), std::vector<int>{1});
     EXPECT_EQ(InsuredKinds(4), std::vector<int>{1});
-    EXPECT_EQ(Player(1).Funds(), 30000 - 16000);
+    EXPECT_EQ(doc.Funds(1), 30000 - 16000);
     EXPECT_EQ(Player(1).wealth, 50000);
     EXPECT_EQ(Player(1).insurancePause, 15);
     const auto notices = ui.NoticesTitled(Text(187));
@@ -735,7 +735,7 @@ TEST_F(ComputerInsuranceTest, EachPremiumMustLeaveMoreThanTheReserve) {
     Computer().InsuranceRound();
     EXPECT_TRUE(InsuredKinds(12).empty());
     EXPECT_EQ(InsuredKinds(4), std::vector<int>{1});
-    EXPECT_EQ(Player(1).Funds(), 3000);
+    EXPECT_EQ(doc.Funds(1), 3000);
     EXPECT_EQ(Player(1).insurancePause, 15);
 }
 
@@ -743,7 +743,7 @@ TEST_F(ComputerInsuranceTest, AnInsuranceIsNotBoughtTwice) {
     Field(11).insured[0] = Field(12).insured[0] = true;
     Funds(1, 30000);
     Computer().InsuranceRound();
-    EXPECT_EQ(Player(1).Funds(), 30000 - 10000);
+    EXPECT_EQ(doc.Funds(1), 30000 - 10000);
 }
 
 TEST_F(ComputerInsuranceTest, WithoutItsMessageTheInsuranceIsSilent) {
@@ -762,7 +762,7 @@ TEST_F(ComputerInsuranceTest, WarningsAreBoughtEveryFifteenMoves) {
             ASSERT_EQ(Player(1).insurancePause, 15 - move);
             ASSERT_TRUE(ui.NoticesTitled(Text(101)).size() == static_cast<size_t>(round));
         }
-        const int funds = Player(1).Funds();
+        const int funds = doc.Funds(1);
         Computer().Warnings();
         EXPECT_EQ(Player(1).insurancePause, 15);
         const auto notices = ui.NoticesTitled(Text(101));
@@ -770,7 +770,7 @@ TEST_F(ComputerInsuranceTest, WarningsAreBoughtEveryFifteenMoves) {
         EXPECT_EQ(notices.back().text, "Frank " + Text(191));
         EXPECT_EQ(notices.back().picture, "Spieler2.bmp");
         // The warnings, then in the first round the three insurances.
-        EXPECT_EQ(Player(1).Funds(), funds - 5000 - (round == 0 ? 16000 : 0));
+        EXPECT_EQ(doc.Funds(1), funds - 5000 - (round == 0 ? 16000 : 0));
     }
 }
 
@@ -800,7 +800,7 @@ TEST_P(WarningsTest, WarningsOnlyForAWholeChainWithBothFunctionsAndMoney) {
     EXPECT_EQ(ui.NoticesTitled(Text(101)).size(), row.buys ? 1u : 0u);
     EXPECT_EQ(Player(1).insurancePause, row.buys ? 15 : 0);
     if (!row.buys) {
-        EXPECT_EQ(Player(1).Funds(), row.funds);
+        EXPECT_EQ(doc.Funds(1), row.funds);
     }
 }
 

@@ -126,7 +126,7 @@ TEST_F(DisasterTest, AnUninsuredStrikePaysSitsOutAndDestroysTheStages) {
     EXPECT_TRUE(ui.Logged("InvalidateLevelStrip 12"));
     // Sent home for six rounds without a notice; this turn already took one off.
     EXPECT_EQ(Player(0).position, kHome);
-    EXPECT_EQ(Field(20).piecesHere, 0);
+    EXPECT_EQ(doc.PiecesOn(20), 0);
     EXPECT_EQ(Player(0).roundsToSitOut, 5);
     EXPECT_TRUE(Player(0).miesFace);
     EXPECT_TRUE(ui.NoticesTitled(Text(63) + " Vezuv").empty());

@@ -96,13 +96,10 @@ std::vector<std::string> State(const CKontorixDoc& doc, const CSpielleitung& eng
         add(who + "doubles", p.doublesInARow);
         add(who + "insurance pause", p.insurancePause);
         add(who + "mies face", p.miesFace);
-        add(who + "piece x", p.pieceX);
-        add(who + "piece y", p.pieceY);
         for (bool tried : p.tradeAttempts)
             add(who + "trade attempt", tried);
     }
     for (const auto& f : doc.fields) {
-        add("field " + std::to_string(f.index) + " pieces", f.piecesHere);
         add("field " + std::to_string(f.index) + " marked", f.marked);
     }
     for (const auto& d : doc.disasters)
@@ -339,12 +336,12 @@ TEST_F(GuardCommandTest, AbortGameSetsUpAFreshGameWithoutHighScores) {
     for (const auto& p : doc.players) {
         EXPECT_EQ(p.position, kHome) << p.index;
         EXPECT_EQ(p.cash, CSpieler::kStartCash) << p.index;
-        EXPECT_EQ(p.creditLimit, 0) << p.index;
+        EXPECT_EQ(doc.CreditLimit(p.index), 0) << p.index;
         EXPECT_TRUE(ui.Logged("PlacePiece " + std::to_string(p.index))) << p.index;
     }
     for (const auto& f : doc.fields) {
         EXPECT_EQ(f.owner, kNobody) << f.index;
-        EXPECT_EQ(f.piecesHere, 0) << f.index;
+        EXPECT_EQ(doc.PiecesOn(f.index), 0) << f.index;
     }
     ExpectConsistent();
 }

@@ -115,8 +115,8 @@ TEST_F(MailCardTest, ACardToTheIgnoranceFieldCracksThePotInTheSameTurn) {
     VezuvGetsMail();
     EXPECT_EQ(ui.NoticesTitled(Text(104)).size(), 1u);
     EXPECT_EQ(doc.ignorancePot, 0);
-    EXPECT_EQ(Field(7).piecesHere, 0);
-    EXPECT_EQ(Field(20).piecesHere, 1);
+    EXPECT_EQ(doc.PiecesOn(7), 0);
+    EXPECT_EQ(doc.PiecesOn(20), 1);
 }
 
 TEST_F(MailCardTest, ACardToAShopActsOnTheShop) {

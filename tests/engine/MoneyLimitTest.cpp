@@ -65,8 +65,8 @@ TEST_P(TradeAtTheTopTest, ATakerAtTheTopKeepsTheTopAndWinsWithAnyMoneyOnTop) {
         return;
     EXPECT_EQ(Field(1).owner, 2);
     EXPECT_EQ(Player(2).wealth, kMaxMoney);
-    EXPECT_EQ(Player(2).creditLimit, 2000);
-    EXPECT_EQ(Player(1).creditLimit, 0);
+    EXPECT_EQ(doc.CreditLimit(2), 2000);
+    EXPECT_EQ(doc.CreditLimit(1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, TradeAtTheTopTest,
@@ -82,12 +82,12 @@ TEST_F(MoneyAtTheTopTest, ShopsWorthMoreThanAnyAmountGiveTheLargestCredit) {
     Stand(0, 3);
     engine.BuyShop(3);
     ASSERT_EQ(Field(3).owner, 0);
-    EXPECT_EQ(Player(0).creditLimit, kMaxMoney);
-    EXPECT_EQ(Player(0).Funds(), 30000);
+    EXPECT_EQ(doc.CreditLimit(0), kMaxMoney);
+    EXPECT_EQ(doc.Funds(0), 30000);
 
     ASSERT_TRUE(engine.BookDeal(CHandel{0, 1, {1}, {}, 0, 0}));
-    EXPECT_EQ(Player(0).creditLimit, kMaxMoney);
-    EXPECT_EQ(Player(1).creditLimit, kMaxMoney);
+    EXPECT_EQ(doc.CreditLimit(0), kMaxMoney);
+    EXPECT_EQ(doc.CreditLimit(1), kMaxMoney);
     EXPECT_EQ(Player(1).wealth, kMaxMoney);
     ExpectConsistent();
 }

@@ -28,7 +28,7 @@ protected:
         engine.SetThinkingSeed(99);
     }
 
-    void Funds(int player, int funds) { Player(player).cash = funds - Player(player).creditLimit; }
+    void Funds(int player, int funds) { Player(player).cash = funds - doc.CreditLimit(player); }
 
     // Twenty-one shops sold, so the computers build: Vezuv holds the apothecaries (chain 1),
     // Tina and Linda a scatter; Frank owns Maxisoft (chain 10) and two clinics.
@@ -228,7 +228,7 @@ TEST_P(RaiseTest, ComputerRaisesWhatTheRulesAllowBeforeGoingBankrupt) {
     EXPECT_EQ(Player(1).inGame, row.survives);
     EXPECT_EQ(engine.recorder.avoidableBankruptcies, 0);
     if (row.survives) {
-        EXPECT_GE(Player(1).Funds(), 0);
+        EXPECT_GE(doc.Funds(1), 0);
         EXPECT_EQ(Player(0).cash, CSpieler::kStartCash + fee);
     }
     HandOnAfterBankruptcy();

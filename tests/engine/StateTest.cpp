@@ -28,14 +28,12 @@ TEST_P(PaymentTest, MoneyMovesOnlyWithinCreditAndCap) {
     const CZahlung& row = GetParam();
     CSpieler p;
     p.cash = row.cash;
-    p.creditLimit = row.credit;
     p.wealth = row.wealth;
     p.wealthCap = row.cap;
-    const bool ok = row.pay ? p.Pay(row.amount) : p.Receive(row.amount);
+    const bool ok = row.pay ? p.Pay(row.amount, row.credit) : p.Receive(row.amount);
     EXPECT_EQ(ok, row.ok);
     EXPECT_EQ(p.cash, row.cashAfter);
     EXPECT_EQ(p.wealth, row.wealthAfter);
-    EXPECT_EQ(p.creditLimit, row.credit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PropertyMoneyTest, BuyingAndSellingPropertyLeavesWealthAlone) {
     CSpieler p;
-    ASSERT_TRUE(p.PayForProperty(2000));
+    ASSERT_TRUE(p.PayForProperty(2000, 0));
     EXPECT_EQ(p.cash, 28000);
     EXPECT_EQ(p.wealth, 30000);
     ASSERT_TRUE(p.ReceiveFromProperty(2000));
@@ -74,7 +72,7 @@ TEST(PropertyMoneyTest, BuyingAndSellingPropertyLeavesWealthAlone) {
 TEST(PropertyMoneyTest, PropertyBeyondTheMeansIsNotBought) {
     CSpieler p;
     p.cash = 1000;
-    EXPECT_FALSE(p.PayForProperty(1001));
+    EXPECT_FALSE(p.PayForProperty(1001, 0));
     EXPECT_EQ(p.cash, 1000);
     EXPECT_EQ(p.wealth, 30000);
 }
@@ -96,7 +94,7 @@ TEST_F(StateTest, PlayersStartWithTheirNamesPicturesAndMoney) {
         EXPECT_EQ(p.position, kHome);
         EXPECT_EQ(p.cash, 30000);
         EXPECT_EQ(p.wealth, 30000);
-        EXPECT_EQ(p.creditLimit, 0);
+        EXPECT_EQ(doc.CreditLimit(i), 0);
         EXPECT_EQ(p.fixedDeposit, 0);
         EXPECT_EQ(p.wealthCap, INT_MAX);
         EXPECT_EQ(p.insurancePause, 15);
@@ -130,7 +128,6 @@ TEST_F(StateTest, ANewGameResetsThePlayerButKeepsNameComputerAndCap) {
     p.position = 17;
     p.cash = -400;
     p.wealth = 5;
-    p.creditLimit = 7000;
     p.fixedDeposit = 12000;
     p.roundsToSitOut = 3;
     p.doublesInARow = 2;
@@ -145,7 +142,6 @@ TEST_F(StateTest, ANewGameResetsThePlayerButKeepsNameComputerAndCap) {
     EXPECT_EQ(p.pieceY, p.homeY);
     EXPECT_EQ(p.cash, 30000);
     EXPECT_EQ(p.wealth, 30000);
-    EXPECT_EQ(p.creditLimit, 0);
     EXPECT_EQ(p.fixedDeposit, 0);
     EXPECT_EQ(p.roundsToSitOut, 0);
     EXPECT_EQ(p.doublesInARow, 0);
@@ -461,7 +457,7 @@ TEST_F(StateTest, TheEngineRejectsIndicesOutsideTheBoard) {
     engine.BookDeal(CHandel{-1, 1, {}, {}, 0, 1000});
 
     EXPECT_EQ(Player(0).position, 5);
-    EXPECT_EQ(Field(5).piecesHere, 1);
+    EXPECT_EQ(doc.PiecesOn(5), 1);
     for (const auto& p : doc.players) {
         EXPECT_EQ(p.cash, 11111 * (p.index + 1));
         EXPECT_TRUE(p.inGame);
@@ -485,14 +481,14 @@ TEST_F(StateTest, ADealNamingShopsOutsideTheBoardMovesOnlyTheRealOnes) {
 // Every value of a field or player, to see that nothing changed.
 auto FieldState(const CFeld& f) {
     return std::tie(f.x, f.y, f.width, f.height, f.index, f.name, f.soundFile, f.prices, f.yields,
-                    f.owner, f.level, f.kind, f.chain, f.piecesHere, f.pictureFile, f.marked,
+                    f.owner, f.level, f.kind, f.chain, f.pictureFile, f.marked,
                     f.insured);
 }
 auto PlayerState(const CSpieler& p) {
     return std::tie(p.pieceX, p.pieceY, p.position, p.roundsToSitOut, p.doublesInARow, p.index,
                     p.name, p.pictureFile, p.miesPictureFile, p.questionFile, p.inGame, p.takesPart,
                     p.computer, p.pieceSize, p.panelX, p.panelY, p.homeX, p.homeY, p.insurancePause,
-                    p.cash, p.creditLimit, p.wealth, p.fixedDeposit, p.wealthCap, p.tradeAttempts,
+                    p.cash, p.wealth, p.fixedDeposit, p.wealthCap, p.tradeAttempts,
                     p.miesFace);
 }
 
@@ -502,7 +498,6 @@ TEST(RejectedInitTest, AFieldOffTheBoardLeavesTheFieldAsItWas) {
     field.InitField(11, true, kGerman);
     field.owner = 2;
     field.level = 3;
-    field.piecesHere = 1;
     field.marked = true;
     field.insured[4] = true;
     const CFeld before = field;

@@ -45,9 +45,9 @@ TEST_P(WalkTest, ThePieceWalksFieldByField) {
     EXPECT_EQ(ui.waitedMs, 5 * 100 + row.steps * 300);
     // Once when the piece was set out, then on every step.
     EXPECT_EQ(ui.Count("PlacePiece 0"), 1 + row.steps);
-    EXPECT_EQ(Field(row.to).piecesHere, 1);
+    EXPECT_EQ(doc.PiecesOn(row.to), 1);
     if (row.from != kHome) {
-        EXPECT_EQ(Field(row.from).piecesHere, 0);
+        EXPECT_EQ(doc.PiecesOn(row.from), 0);
     }
     ExpectConsistent();
 }
@@ -196,8 +196,8 @@ TEST_F(TurnTest, TheThirdDoubleSendsThePlayerHomeInsteadOfMoving) {
     RollAgain(4, 4);
 
     EXPECT_EQ(Player(0).position, kHome);
-    EXPECT_EQ(Field(10).piecesHere, 0);
-    EXPECT_EQ(Field(18).piecesHere, 0);
+    EXPECT_EQ(doc.PiecesOn(10), 0);
+    EXPECT_EQ(doc.PiecesOn(18), 0);
     EXPECT_EQ(Player(0).roundsToSitOut, 3);
     EXPECT_EQ(Player(0).doublesInARow, 0);
     EXPECT_EQ(doc.current, 1);
@@ -236,7 +236,7 @@ TEST_F(TurnTest, APlainRollWhileSittingOutCountsDown) {
 TEST_F(TurnTest, VacationEndsTheTurnEvenAfterADouble) {
     RollFrom(0, 26, 2, 2);
     EXPECT_EQ(Player(0).position, kHome);
-    EXPECT_EQ(Field(30).piecesHere, 0);
+    EXPECT_EQ(doc.PiecesOn(30), 0);
     EXPECT_EQ(Player(0).roundsToSitOut, 1);
     EXPECT_EQ(Player(0).doublesInARow, 0);
     EXPECT_EQ(doc.current, 1);
@@ -406,7 +406,7 @@ TEST_P(BankruptcyTest, TheGameEndsWhenAtMostOnePlayerOrNoPersonIsLeft) {
     EXPECT_EQ(Field(11).owner, kNobody);
     EXPECT_EQ(Field(12).owner, kNobody);
     EXPECT_EQ(Field(12).level, 0);
-    EXPECT_EQ(Field(12).piecesHere, 0);
+    EXPECT_EQ(doc.PiecesOn(12), 0);
     EXPECT_EQ(p.position, kHome);
     EXPECT_EQ(doc.ignorancePot, 4500);
     if (row.ends) {
@@ -416,13 +416,13 @@ TEST_P(BankruptcyTest, TheGameEndsWhenAtMostOnePlayerOrNoPersonIsLeft) {
         for (const auto& q : doc.players) {
             EXPECT_TRUE(q.inGame);
             EXPECT_EQ(q.cash, 30000);
-            EXPECT_EQ(q.creditLimit, 0);
+            EXPECT_EQ(doc.CreditLimit(q.index), 0);
         }
     } else {
         EXPECT_EQ(ui.highScores, 0);
         EXPECT_FALSE(p.inGame);
         EXPECT_EQ(p.cash, 0);
-        EXPECT_EQ(p.creditLimit, 0);
+        EXPECT_EQ(doc.CreditLimit(p.index), 0);
         EXPECT_TRUE(p.miesFace);
         // The running turn hands on.
         EXPECT_NE(engine.status.dieA, engine.status.dieB);

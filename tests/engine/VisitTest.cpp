@@ -44,7 +44,7 @@ TEST_P(BuyTest, APersonBuysWhatCashAndCreditCover) {
     EXPECT_EQ(ui.offeredShops, std::vector<int>{1});
     EXPECT_EQ(Field(1).owner, row.bought ? 0 : kNobody);
     EXPECT_EQ(Player(0).cash, row.cash - (row.bought ? 2000 : 0));
-    EXPECT_EQ(Player(0).creditLimit, row.credit + (row.bought ? 2000 : 0));
+    EXPECT_EQ(doc.CreditLimit(0), row.credit + (row.bought ? 2000 : 0));
     EXPECT_EQ(Player(0).wealth, 30000);
     EXPECT_EQ(ui.Logged("InvalidateOwnerStrip 1"), row.bought);
     EXPECT_EQ(ui.messages,
@@ -68,7 +68,7 @@ TEST_F(VisitTest, ARollOntoAnUnownedShopOffersIt) {
     NextRoll(1, 3);
     engine.PlayTurn();
     EXPECT_EQ(Field(4).owner, 0);
-    EXPECT_EQ(Player(0).creditLimit, 2000);
+    EXPECT_EQ(doc.CreditLimit(0), 2000);
     ExpectConsistent();
 }
 
@@ -160,7 +160,7 @@ TEST_P(ShortVisitorTest, WhoCannotPayGivesWhatCanBeRaisedAndLeaves) {
     EXPECT_EQ(notices[0].picture, "Mies1.bmp");
     EXPECT_EQ(ui.NoticesTitled(Text(137)).size(), 1u);
     EXPECT_EQ(Player(0).cash, 0);
-    EXPECT_EQ(Player(0).creditLimit, 0);
+    EXPECT_EQ(doc.CreditLimit(0), 0);
     EXPECT_EQ(Player(0).position, kHome);
     EXPECT_EQ(ui.highScores, 0);
 }

@@ -114,7 +114,7 @@ TEST_F(SpielstandTest, HandWrittenGameLandsInEveryMember) {
     EXPECT_EQ(anna.name, "Anna Berger");
     EXPECT_EQ(anna.cash, 12000);
     EXPECT_EQ(anna.fixedDeposit, 5000);
-    EXPECT_EQ(anna.creditLimit, 3600);
+    EXPECT_EQ(doc.CreditLimit(0), 3600);
     EXPECT_EQ(anna.wealth, 40000);
     EXPECT_EQ(anna.position, 5);
     EXPECT_EQ(anna.pieceX, 303);
@@ -136,7 +136,7 @@ TEST_F(SpielstandTest, HandWrittenGameLandsInEveryMember) {
               (std::array<int, 6>{500, 550, 600, 650, 900, catalogue.yields[5]}));
     EXPECT_EQ(doc.fields[5].owner, 1);
     EXPECT_EQ(doc.fields[5].level, 3); // the line before the pieces here (2)
-    EXPECT_EQ(doc.fields[5].piecesHere, 2);
+    EXPECT_EQ(doc.PiecesOn(5), 2);
     EXPECT_TRUE(doc.fields[5].insured[0]);
     EXPECT_FALSE(doc.fields[5].insured[1]);
     EXPECT_EQ(doc.current, 3);
@@ -165,14 +165,12 @@ TEST_F(SpielstandTest, RoundTripGivesBackTheSameGame) {
     doc.fields[27].prices = {7000, 1, 2, 3, 4, 5};
     doc.fields[27].yields = {10, 20, 30, 40, 50, 60};
     doc.fields[26].insured[9] = true;
-    doc.players[2].creditLimit = doc.fields[26].prices[0] + 7000;
     doc.players[2].cash = -9000;
     doc.players[2].wealth = 123456;
     doc.players[1].fixedDeposit = 777;
     doc.players[1].position = 30;
     doc.players[1].pieceX = doc.fields[30].x + 5;
     doc.players[1].pieceY = doc.fields[30].y + 5;
-    doc.fields[30].piecesHere = 1;
     doc.current = 2;
     doc.ignorancePot = 31000;
     ASSERT_EQ(CheckInvariants(doc), std::nullopt);
@@ -289,14 +287,14 @@ const std::vector<CAusbesserung> kAusbesserungen = {
     {"credit limit is the sum of the purchase prices",
      {{PlayerLine(0, 6), "99"}, {PlayerLine(3, 6), "5000"}},
      [](const CKontorixDoc& d) {
-         EXPECT_EQ(d.players[0].creditLimit, 3600);
-         EXPECT_EQ(d.players[3].creditLimit, 0);
+         EXPECT_EQ(d.CreditLimit(0), 3600);
+         EXPECT_EQ(d.CreditLimit(3), 0);
      }},
     {"pieces here are counted",
      {{FieldLine(5, 13), "0"}, {FieldLine(6, 13), "3"}},
      [](const CKontorixDoc& d) {
-         EXPECT_EQ(d.fields[5].piecesHere, 2);
-         EXPECT_EQ(d.fields[6].piecesHere, 0);
+         EXPECT_EQ(d.PiecesOn(5), 2);
+         EXPECT_EQ(d.PiecesOn(6), 0);
      }},
     {"a special field has no owner",
      {{FieldLine(7, 11), "0"}, {FieldLine(7, 12), "3"}},
@@ -309,7 +307,7 @@ const std::vector<CAusbesserung> kAusbesserungen = {
      [](const CKontorixDoc& d) {
          EXPECT_EQ(d.fields[9].owner, kNobody);
          EXPECT_EQ(d.fields[9].level, 0);
-         EXPECT_EQ(d.players[2].creditLimit, 0);
+         EXPECT_EQ(d.CreditLimit(2), 0);
      }},
     {"a shop without owner has no stages",
      {{FieldLine(4, 12), "4"}},
@@ -325,7 +323,7 @@ const std::vector<CAusbesserung> kAusbesserungen = {
      [](const CKontorixDoc& d) {
          EXPECT_EQ(d.players[2].position, kHome);
          EXPECT_EQ(d.players[2].pieceX, 700);
-         EXPECT_EQ(d.fields[12].piecesHere, 0);
+         EXPECT_EQ(d.PiecesOn(12), 0);
      }},
     {"negative rounds to sit out are none",
      {{PlayerLine(3, 16), "-3"}},

@@ -82,7 +82,7 @@ TEST_F(AusbauTest, BuyingPaysFromCashAndKeepsWealthAndCredit) {
     EXPECT_EQ(Field(1).level, 3);
     EXPECT_EQ(Player(0).cash, 30000 - 3500);
     EXPECT_EQ(Player(0).wealth, 30000);
-    EXPECT_EQ(Player(0).creditLimit, 5500);
+    EXPECT_EQ(doc.CreditLimit(0), 5500);
     ExpectConsistent();
 }
 
@@ -108,7 +108,7 @@ TEST_F(AusbauTest, SellingBackReturnsThePriceAndLowersTheVisitFee) {
     EXPECT_EQ(Field(1).level, 3);
     EXPECT_EQ(Player(0).cash, 30000 + 1400);
     EXPECT_EQ(Player(0).wealth, 30000);
-    EXPECT_EQ(Player(0).creditLimit, 5500);
+    EXPECT_EQ(doc.CreditLimit(0), 5500);
     EXPECT_EQ(Field(1).VisitFee(Field(1).level), 600 + 1000 + 800 + 400);
     ExpectConsistent();
 }
@@ -133,7 +133,7 @@ TEST_P(AusbauRefusalTest, ImpossibleChoiceChangesNothing) {
     EXPECT_EQ(Field(1).level, row.level) << row.what;
     EXPECT_EQ(Player(0).cash, 23456) << row.what;
     EXPECT_EQ(Player(0).wealth, 45678) << row.what;
-    EXPECT_EQ(Player(0).creditLimit, 5500) << row.what;
+    EXPECT_EQ(doc.CreditLimit(0), 5500) << row.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, AusbauRefusalTest,
@@ -152,7 +152,6 @@ TEST_F(AusbauTest, OnlyTheCurrentOwnerOfTheWholeChainBuilds) {
     EXPECT_FALSE(ApplyExpansion(doc, 1, 1).done);
     doc.current = 0;
     Field(4).owner = kNobody;
-    Player(0).creditLimit -= 2000;
     EXPECT_FALSE(ApplyExpansion(doc, 1, 1).done);
     EXPECT_FALSE(ApplyExpansion(doc, 7, 1).done); // the post office is no shop
     EXPECT_EQ(Field(1).level, 0);

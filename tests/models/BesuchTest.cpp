@@ -42,8 +42,7 @@ class BesuchRaisableTest : public BesuchTest, public ::testing::WithParamInterfa
 TEST_P(BesuchRaisableTest, CashAndCreditLimit) {
     const CRaisableRow row = GetParam();
     Player(0).cash = row.cash;
-    Player(0).creditLimit = row.creditLimit;
-    brokenOnPurpose = row.creditLimit != 0; // a credit limit without shops behind it
+    GiveCredit(doc, 0, row.creditLimit);
     EXPECT_EQ(CBesuch(doc, 8).Raisable(), Money(static_cast<int>(row.raisable)));
 }
 

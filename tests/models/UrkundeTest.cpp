@@ -191,7 +191,7 @@ TEST_P(UrkundeSalePaysTest, PaysThePriceAsCashAndKeepsTheWealth) {
     EXPECT_EQ(Field(3).owner, kNobody);
     EXPECT_EQ(Player(0).cash, row.cash + 1500);
     EXPECT_EQ(Player(0).wealth, row.wealth);
-    EXPECT_EQ(Player(0).creditLimit, 2000);
+    EXPECT_EQ(doc.CreditLimit(0), 2000);
     EXPECT_EQ(Field(1).owner, 0);
 }
 
@@ -236,20 +236,19 @@ TEST_P(UrkundeNoSaleTest, ChangesNothing) {
     const CNoSaleRow& row = GetParam();
     if (row.owner != 0) {
         Field(3).owner = row.owner;
-        Player(0).creditLimit -= 1500;
-        Player(row.owner).creditLimit += 1500;
     }
     Field(3).level = row.level3;
     Field(4).level = row.level4;
     Player(0).cash = row.cash;
     const CSpieler before = Player(0);
+    const int credit = doc.CreditLimit(0);
     const CErgebnis result = ApplyDeedChoice(doc, 3, row.choice);
     EXPECT_FALSE(result.done);
     EXPECT_EQ(Field(3).owner, row.owner);
     EXPECT_FALSE(Field(3).marked);
     EXPECT_EQ(Player(0).cash, before.cash);
     EXPECT_EQ(Player(0).wealth, before.wealth);
-    EXPECT_EQ(Player(0).creditLimit, before.creditLimit);
+    EXPECT_EQ(doc.CreditLimit(0), credit);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -188,8 +188,8 @@ TEST_F(VerhandelnTest, AcceptedSwapMovesShopsCreditAndCash) {
     EXPECT_FALSE(outcome.gameOver);
     EXPECT_EQ(Field(1).owner, 1);
     EXPECT_EQ(Field(6).owner, 0);
-    EXPECT_EQ(Player(0).creditLimit, 1500 + 1500);
-    EXPECT_EQ(Player(1).creditLimit, 2000 + 2200);
+    EXPECT_EQ(doc.CreditLimit(0), 1500 + 1500);
+    EXPECT_EQ(doc.CreditLimit(1), 2000 + 2200);
     EXPECT_EQ(Player(0).cash, 30000 - 1000 + 300);
     EXPECT_EQ(Player(1).cash, 30000 + 1000 - 300);
     ExpectConsistent();
@@ -252,8 +252,6 @@ TEST_F(VerhandelnTest, ComputerAcceptsAShopThatCompletesItsChain) {
     Player(1).computer = true;
     Own(0, {9});
     Field(11).owner = 1;
-    Player(2).creditLimit -= 2000;
-    Player(1).creditLimit += 2000;
     Mark({9, 11});
     CVerhandeln negotiation(doc);
     ASSERT_FALSE(negotiation.Refusal());

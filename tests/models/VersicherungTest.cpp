@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CPolicyRow{"cancel an unknown kind", true, -1, 182}));
 
 TEST_F(VersicherungTest, PriceJustAffordableOnCreditOneTalerLessIsRefused) {
-    const int credit = Player(0).creditLimit;
+    const int credit = doc.CreditLimit(0);
     Player(0).cash = 4000 - credit;
     CVersicherung dialog(doc);
     EXPECT_TRUE(dialog.TakeOut(0).done);
@@ -176,13 +176,13 @@ TEST_F(VersicherungTest, WarningsWithDisastersOffGiveTheAllClear) {
 }
 
 TEST_F(VersicherungTest, UnaffordableWarningsAreRefused) {
-    Player(0).cash = doc.warningsPrice - Player(0).creditLimit - 1;
+    Player(0).cash = doc.warningsPrice - doc.CreditLimit(0) - 1;
     Player(0).wealth = 23456; // not the starting wealth, so a reset would show
     const CWarnungskauf bought = BuyWarnings(doc);
     EXPECT_FALSE(bought.paid);
     EXPECT_EQ(bought.refusal.offset, 190);
     EXPECT_TRUE(bought.warnings.empty());
-    EXPECT_EQ(Player(0).cash, doc.warningsPrice - Player(0).creditLimit - 1);
+    EXPECT_EQ(Player(0).cash, doc.warningsPrice - doc.CreditLimit(0) - 1);
     EXPECT_EQ(Player(0).wealth, 23456);
 }
 

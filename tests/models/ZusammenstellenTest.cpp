@@ -130,8 +130,8 @@ TEST_F(ZusammenstellenTest, MovingAShopMovesItsCreditAndNoCash) {
     ASSERT_TRUE(dialog.SelectOwner(2));
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Field(1).owner, 2);
-    EXPECT_EQ(Player(0).creditLimit, 0);
-    EXPECT_EQ(Player(2).creditLimit, 2000);
+    EXPECT_EQ(doc.CreditLimit(0), 0);
+    EXPECT_EQ(doc.CreditLimit(2), 2000);
     EXPECT_EQ(Player(0).cash, 30000);
     EXPECT_EQ(Player(2).cash, 30000);
     EXPECT_EQ(Player(2).wealth, 30000);
@@ -140,7 +140,7 @@ TEST_F(ZusammenstellenTest, MovingAShopMovesItsCreditAndNoCash) {
     CZusammenstellen release(doc, 1);
     ASSERT_TRUE(release.SelectOwner(kNobody));
     ASSERT_TRUE(release.Apply());
-    EXPECT_EQ(Player(2).creditLimit, 0);
+    EXPECT_EQ(doc.CreditLimit(2), 0);
     ExpectConsistent();
 }
 
@@ -148,7 +148,7 @@ TEST_F(ZusammenstellenTest, KeepingTheOwnerKeepsTheCredit) {
     Own(3, {1});
     CZusammenstellen dialog(doc, 1);
     ASSERT_TRUE(dialog.Apply());
-    EXPECT_EQ(Player(3).creditLimit, 2000);
+    EXPECT_EQ(doc.CreditLimit(3), 2000);
 }
 
 TEST_F(ZusammenstellenTest, PriceComplaintsSpeakTheLanguageInForce) {
@@ -255,7 +255,7 @@ TEST_F(ZusammenstellenTest, NewPurchasePriceMovesTheOwnersCredit) {
     Own(1, {1, 3});
     CPreise prices(doc, 1);
     ASSERT_TRUE(prices.Apply(Valid()));
-    EXPECT_EQ(Player(1).creditLimit, 2100 + 1500);
+    EXPECT_EQ(doc.CreditLimit(1), 2100 + 1500);
     ExpectConsistent();
 }
 
@@ -266,8 +266,8 @@ TEST_F(ZusammenstellenTest, PriceChangedWhileTheOwnerDialogIsOpenMovesTheNewPric
     ASSERT_TRUE(prices.Apply(Valid()));
     ASSERT_TRUE(dialog.SelectOwner(1));
     ASSERT_TRUE(dialog.Apply());
-    EXPECT_EQ(Player(0).creditLimit, 0);
-    EXPECT_EQ(Player(1).creditLimit, 2100);
+    EXPECT_EQ(doc.CreditLimit(0), 0);
+    EXPECT_EQ(doc.CreditLimit(1), 2100);
     ExpectConsistent();
 }
 
@@ -277,7 +277,7 @@ TEST_F(ZusammenstellenTest, HugePricesLeaveTheCreditAtItsLargest) {
     entries[0] = "2147483647";
     ASSERT_TRUE(CPreise(doc, 1).Apply(entries));
     ASSERT_TRUE(CPreise(doc, 3).Apply(entries));
-    EXPECT_EQ(Player(0).creditLimit, INT_MAX);
+    EXPECT_EQ(doc.CreditLimit(0), INT_MAX);
 }
 
 } // namespace

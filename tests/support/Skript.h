@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kredit.h"
 #include "core/Pruefung.h"
 #include "engine/Oberflaeche.h"
 #include "engine/Spielleitung.h"
@@ -231,19 +232,15 @@ protected:
         doc.random.QueueDraws({faceA - 1, faceB - 1});
     }
 
-    // Puts a player's piece on a field, keeping the pieces-here counts right.
+    // Puts a player's piece on a field.
     void Stand(int player, int field) {
         engine.SendHome(player);
         doc.players[player].position = field;
-        if (field >= 0)
-            ++doc.fields[field].piecesHere;
     }
 
     void Own(int player, std::initializer_list<int> shops) {
-        for (int shop : shops) {
+        for (int shop : shops)
             doc.fields[shop].owner = player;
-            doc.players[player].creditLimit += doc.fields[shop].prices[0];
-        }
     }
 
     void OnlyPlayers(int count) {
@@ -269,7 +266,7 @@ protected:
             engine.NextPlayer();
     }
 
-    // Credit limits, pieces-here counts and indices still agree with the board.
+    // Owners, levels and indices still agree with the board.
     void ExpectConsistent() { EXPECT_EQ(CheckInvariants(doc), std::nullopt); }
 
     // Every test ends in a consistent game, unless it breaks the state on purpose.

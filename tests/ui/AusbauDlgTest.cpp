@@ -66,10 +66,8 @@ protected:
     AusbauDlgTest() {
         w.engine.SendHome(0);
         w.doc.players[0].position = 1;
-        ++w.doc.fields[1].piecesHere;
         for (int shop : {1, 3, 4})
             w.doc.fields[shop].owner = 0;
-        w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
         w.doc.shopsSoldBeforeBuilding = 0;
     }
 
@@ -152,8 +150,8 @@ TEST_F(AusbauDlgTest, ShowsTheShopAndThePlayersMoney) {
     EXPECT_EQ(FieldText(&dialog, "shop"), QString::fromStdString(w.doc.fields[1].name));
     EXPECT_EQ(FieldText(&dialog, "cash"), "12345 Taler");
     EXPECT_EQ(FieldText(&dialog, "credit"),
-              QString::fromStdString(w.doc.FormatMoney(w.doc.players[0].creditLimit)));
-    EXPECT_NE(w.doc.players[0].creditLimit, 0);
+              QString::fromStdString(w.doc.FormatMoney(w.doc.CreditLimit(0))));
+    EXPECT_NE(w.doc.CreditLimit(0), 0);
     for (const char* amount : {"cash", "credit", "amount"})
         EXPECT_TRUE(dialog.findChild<QLineEdit*>(amount)->alignment() & Qt::AlignRight) << amount;
 }
@@ -182,7 +180,7 @@ TEST_P(AusbauFlowTest, TheDeedLeadsToTheExpansionAndItsBooking) {
     w.doc.fields[1].level = row.level;
     w.doc.players[0].cash = row.cash;
     const int wealth = w.doc.players[0].wealth;
-    const int credit = w.doc.players[0].creditLimit;
+    const int credit = w.doc.CreditLimit(0);
     w.answers.onDialog = [&](QDialog* dialog) {
         if (auto* deed = dynamic_cast<CUrkundeDlg*>(dialog)) {
             QPushButton* expand = Button(deed, QStringLiteral("&Ausbauen"));
@@ -207,7 +205,7 @@ TEST_P(AusbauFlowTest, TheDeedLeadsToTheExpansionAndItsBooking) {
     EXPECT_EQ(w.doc.fields[1].level, row.newLevel);
     EXPECT_EQ(w.doc.players[0].cash, row.newCash);
     EXPECT_EQ(w.doc.players[0].wealth, wealth);
-    EXPECT_EQ(w.doc.players[0].creditLimit, credit);
+    EXPECT_EQ(w.doc.CreditLimit(0), credit);
     EXPECT_EQ(w.doc.helpContext, 0);
 }
 

@@ -43,15 +43,12 @@ std::pair<QLineEdit*, QLineEdit*> Amounts(QDialog& dialog) {
 class BesuchDlgTest : public ::testing::Test {
 protected:
     BesuchDlgTest() {
-        for (int shop : {6, 8, 9}) {
+        for (int shop : {6, 8, 9})
             w.doc.fields[shop].owner = 1;
-            w.doc.players[1].creditLimit += w.doc.fields[shop].prices[0];
-        }
         w.doc.fields[8].level = 2;
         w.doc.current = 0;
         w.engine.SendHome(0);
         w.doc.players[0].position = 8;
-        ++w.doc.fields[8].piecesHere;
     }
 
     CSpieler& Visitor() { return w.doc.players[0]; }
@@ -79,7 +76,6 @@ TEST_P(BesuchOpeningTest, ShowsTheVisitAndTheButtonsThatCanHelp) {
     if (row.insured) {
         for (int shop : {1, 3, 4})
             w.doc.fields[shop].owner = 0;
-        Visitor().creditLimit = ShopCredit(w.doc, 0);
         ASSERT_TRUE(TakeOutInsurance(w.doc, 0, 1, 2));
     }
     w.doc.helpContext = 0;
@@ -92,7 +88,7 @@ TEST_P(BesuchOpeningTest, ShowsTheVisitAndTheButtonsThatCanHelp) {
     const auto [fee, raisable] = Amounts(dialog);
     EXPECT_EQ(fee->text(), QString::fromStdString(w.doc.FormatMoney(w.doc.fields[8].VisitFee(2))));
     EXPECT_EQ(raisable->text(),
-              QString::fromStdString(w.doc.FormatMoney(Visitor().cash + Visitor().creditLimit)));
+              QString::fromStdString(w.doc.FormatMoney(w.doc.Funds(0))));
     EXPECT_TRUE(fee->alignment() & Qt::AlignRight);
     EXPECT_TRUE(fee->isReadOnly());
     EXPECT_TRUE(raisable->isReadOnly());
@@ -171,9 +167,8 @@ TEST_F(BesuchDlgTest, AWithdrawalRaisesWhatCanBeRaised) {
 TEST_F(BesuchDlgTest, CancellingAnInsuranceRaisesWhatCanBeRaised) {
     for (int shop : {1, 3, 4})
         w.doc.fields[shop].owner = 0;
-    Visitor().creditLimit = ShopCredit(w.doc, 0);
     ASSERT_TRUE(TakeOutInsurance(w.doc, 0, 1, 2));
-    const long long before = Visitor().Funds();
+    const long long before = w.doc.Funds(0);
     CBesuchDlg dialog(w.doc, 8, w.ui);
     dialog.show();
     w.answers.onDialog = [&](QDialog* insurance) {
@@ -201,7 +196,6 @@ TEST_F(BesuchDlgTest, APersonShortOfCashPaysFromHisDeposit) {
     ASSERT_GT(fee, 1000);
     w.engine.SendHome(0);
     w.doc.players[0].position = 3;
-    ++w.doc.fields[3].piecesHere;
     Visitor().cash = fee - 1000;
     Visitor().fixedDeposit = 5000;
     Visitor().wealth = fee + 4000;

@@ -148,9 +148,7 @@ protected:
     BoardSaleTest() {
         w.engine.SendHome(0);
         w.doc.players[0].position = 3;
-        ++w.doc.fields[3].piecesHere;
         w.doc.fields[3].owner = 0;
-        w.doc.players[0].creditLimit = 1500;
         w.answers.onDialog = [this](QDialog* dialog) {
             QPushButton* sell = Button(dialog, QStringLiteral("&Verkaufen"));
             EXPECT_TRUE(sell);
@@ -170,7 +168,7 @@ TEST_F(BoardSaleTest, SellingAsksThenPaysAndFreesTheShop) {
               std::vector<QString>{"Möchten Sie dieses Geschäft wirklich verkaufen?"});
     EXPECT_EQ(w.doc.fields[3].owner, kNobody);
     EXPECT_EQ(w.doc.players[0].cash, 31500);
-    EXPECT_EQ(w.doc.players[0].creditLimit, 0);
+    EXPECT_EQ(w.doc.CreditLimit(0), 0);
 }
 
 TEST_F(BoardSaleTest, AnExpandedShopIsRefusedBeforeTheQuestion) {

@@ -23,7 +23,7 @@ class EinsatzDlgTest : public ::testing::Test {
 protected:
     EinsatzDlgTest() {
         w.doc.players[0].cash = 3000;
-        w.doc.players[0].creditLimit = 1000;
+        GiveCredit(w.doc, 0, 1000);
         w.doc.stakeLimitedToCash = true;
         w.doc.defaultStake = 1500;
     }

@@ -42,7 +42,6 @@ protected:
     FestgeldDlgTest() {
         w.engine.SendHome(0);
         w.doc.players[0].position = 5;
-        ++w.doc.fields[5].piecesHere;
         w.doc.players[0].cash = 30000;
         w.doc.players[0].fixedDeposit = 10000;
         w.doc.players[0].wealth = 40000;
@@ -173,7 +172,6 @@ TEST_F(FestgeldDlgTest, YesToTheFeeBooksAndCloses) {
 TEST_F(FestgeldDlgTest, InTheBankTheEnterKeyBooksWithoutAQuestion) {
     w.engine.SendHome(0);
     w.doc.players[0].position = feld::kPriceRise;
-    ++w.doc.fields[feld::kPriceRise].piecesHere;
     CFestgeldDlg dialog(w.doc, w.ui);
     dialog.show();
     const CFelder f = Fields(dialog);

@@ -13,7 +13,6 @@ namespace {
 void PersonWithAChain(CTestWindow& w) {
     for (int shop : {26, 27})
         w.doc.fields[shop].owner = 0;
-    w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
     w.doc.players[0].cash = 40000;
 }
 

@@ -304,7 +304,6 @@ TEST_F(KartenDlgTest, SoundsOfTheCardsAndTheOutcome) {
 TEST_F(KartenDlgTest, VisitThroughTheWindow) {
     w.engine.SendHome(0);
     w.doc.players[0].position = 32;
-    ++w.doc.fields[32].piecesHere;
     for (int frame = 0; frame < 5; ++frame)
         w.doc.random.QueueDraws({1, 1}); // a double of twos: field 36, and no one else's turn
     NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kBube)});
@@ -342,7 +341,6 @@ TEST_F(KartenDlgTest, VisitThroughTheWindow) {
 TEST_F(KartenDlgTest, CancelledStakeIsNoVisit) {
     w.engine.SendHome(0);
     w.doc.players[0].position = 32;
-    ++w.doc.fields[32].piecesHere;
     for (int frame = 0; frame < 5; ++frame)
         w.doc.random.QueueDraws({1, 1});
     w.Roll();

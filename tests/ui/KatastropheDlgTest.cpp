@@ -42,7 +42,6 @@ protected:
     KatastropheDlgTest() {
         for (int shop : {1, 3, 4})
             w.doc.fields[shop].owner = 0;
-        w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
         fire.chain = 1;
         fire.amount = 7500;
         fire.countdown = 0;

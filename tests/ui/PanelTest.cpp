@@ -1,3 +1,4 @@
+#include "Kredit.h"
 #include "TestWindow.h"
 #include "core/Layout.h"
 #include "files/Konfiguration.h"
@@ -120,10 +121,9 @@ TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
     for (int p = 0; p < kPlayerCount; ++p)
         doc.players[p].name = names[p];
     doc.players[0].cash = 12345;
-    doc.players[0].creditLimit = 2000;
+    GiveCredit(doc, 0, 2000);
     doc.players[1].inGame = false;
     doc.players[2].cash = -500;
-    doc.players[2].creditLimit = 0;
     doc.players[3].takesPart = false;
     doc.current = 2;
     const CSpielstatus status;

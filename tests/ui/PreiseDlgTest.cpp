@@ -141,7 +141,6 @@ TEST_F(PreiseDlgTest, TheFirstBadEntryIsTheOneFocused) {
 TEST_F(PreiseDlgTest, EnterBooksAllTwelveAsTheModelDoes) {
     w.doc.fields[kPharmacy].owner = 0;
     w.doc.fields[3].owner = 0;
-    w.doc.players[0].creditLimit = kPrices[0] + w.doc.fields[3].prices[0];
     const CPreise::CEintraege typed = {"2500", "1000", "1200", "1300", "1400", "4500",
                                        "600",  "1000", "800",  "400",  "1000", " +7000 "};
     CKontorixDoc expected = w.doc;
@@ -157,8 +156,8 @@ TEST_F(PreiseDlgTest, EnterBooksAllTwelveAsTheModelDoes) {
     EXPECT_EQ(w.doc.fields[kPharmacy].prices, expected.fields[kPharmacy].prices);
     EXPECT_EQ(w.doc.fields[kPharmacy].yields, expected.fields[kPharmacy].yields);
     EXPECT_EQ(w.doc.fields[kPharmacy].yields[5], 7000);
-    EXPECT_EQ(w.doc.players[0].creditLimit, expected.players[0].creditLimit);
-    EXPECT_EQ(w.doc.players[0].creditLimit, 2500 + w.doc.fields[3].prices[0]);
+    EXPECT_EQ(w.doc.CreditLimit(0), expected.CreditLimit(0));
+    EXPECT_EQ(w.doc.CreditLimit(0), 2500 + w.doc.fields[3].prices[0]);
 }
 
 TEST_F(PreiseDlgTest, EscapeChangesNothing) {

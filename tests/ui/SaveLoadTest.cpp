@@ -24,14 +24,11 @@ protected:
             doc.current = player;
             w.engine.MovePieceTo(target);
         }
-        for (int shop : {1, 3, 4}) {
+        for (int shop : {1, 3, 4})
             doc.fields[shop].owner = 0;
-            doc.players[0].creditLimit += doc.fields[shop].prices[0];
-        }
         doc.fields[1].level = 2;
         doc.fields[3].level = 1;
         doc.fields[39].owner = 1;
-        doc.players[1].creditLimit += doc.fields[39].prices[0];
         doc.players[0].cash = 17250;
         doc.current = 1;
     }

@@ -77,7 +77,6 @@ TEST_F(SetupModeTest, CancelKeepsTheModeOffAndOkSwitchesItOnLeavingTheGameAlone)
 TEST_F(SetupModeTest, NoStaysInTheModeAndYesGivesUpThePosition) {
     Enter();
     w.doc.fields[39].owner = 0;
-    w.doc.players[0].creditLimit = w.doc.fields[39].prices[0];
     w.doc.fields[1].prices[0] = 2600;
     const auto composed = w.GameState();
     const size_t before = w.answers.seen.size();
@@ -94,7 +93,7 @@ TEST_F(SetupModeTest, NoStaysInTheModeAndYesGivesUpThePosition) {
     ExpectMode(false);
     EXPECT_EQ(w.doc.fields[39].owner, kNobody);
     EXPECT_EQ(w.doc.fields[1].prices[0], 2000);
-    EXPECT_EQ(w.doc.players[0].creditLimit, 0);
+    EXPECT_EQ(w.doc.CreditLimit(0), 0);
     EXPECT_EQ(w.Frame().windowTitle(), "Neues Spiel - Kontorix");
 }
 
@@ -199,7 +198,7 @@ TEST_F(SetupModeTest, AComposedPositionIsSavedAndLoadedBack) {
     EXPECT_EQ(w.answers.Count<CPreiseDlg>(), 1);
     EXPECT_EQ(w.doc.fields[39].owner, 0);
     EXPECT_EQ(w.doc.fields[1].owner, 0);
-    EXPECT_EQ(w.doc.players[0].creditLimit, 2600 + w.doc.fields[39].prices[0]);
+    EXPECT_EQ(w.doc.CreditLimit(0), 2600 + w.doc.fields[39].prices[0]);
     EXPECT_EQ(w.doc.players[0].cash, 30000);
     EXPECT_EQ(w.doc.helpContext, 0);
     const auto composed = w.GameState();

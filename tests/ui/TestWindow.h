@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kredit.h"
 #include "engine/Spielleitung.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/app/FensterOberflaeche.h"

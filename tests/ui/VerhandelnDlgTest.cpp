@@ -34,13 +34,8 @@ protected:
     }
 
     void Own(int player, std::initializer_list<int> shops) {
-        for (int shop : shops) {
-            const int before = w.doc.fields[shop].owner;
+        for (int shop : shops)
             w.doc.fields[shop].owner = player;
-            if (before != kNobody)
-                w.doc.players[before].creditLimit = ShopCredit(w.doc, before);
-        }
-        w.doc.players[player].creditLimit = ShopCredit(w.doc, player);
     }
 
     CHandel Deal(std::vector<int> offered, std::vector<int> requested, int proposerCash = 0,
@@ -222,8 +217,8 @@ class VerhandelnAmountTest : public VerhandelnDlgTest,
 // left once shop 6 no longer backs his credit.
 TEST_P(VerhandelnAmountTest, EachSideCanOfferWhatItCanRaise) {
     const CAmountRow& row = GetParam();
-    const long long proposerCan = w.doc.players[0].Funds();
-    const long long partnerCan = w.doc.players[1].Funds() - Price(6);
+    const long long proposerCan = w.doc.Funds(0);
+    const long long partnerCan = w.doc.Funds(1) - Price(6);
     const long long proposerCash = proposerCan + row.proposerAbove;
     const long long partnerCash = partnerCan + row.partnerAbove;
     CVerhandelnDlg dialog(w.doc, Deal({}, {6}), EVerhandlungsart::OwnProposal, w.ui);
@@ -261,8 +256,8 @@ TEST_F(VerhandelnDlgTest, TheComplaintFollowsTheTyping) {
     dialog.show();
     QLineEdit* field = dialog.ProposerCashField();
     // Giving two shops away for one lowers what the proposer can raise below his funds now.
-    const long long limit = w.doc.players[0].Funds() - Price(1) - Price(3) + Price(6);
-    ASSERT_LT(limit, w.doc.players[0].Funds());
+    const long long limit = w.doc.Funds(0) - Price(1) - Price(3) + Price(6);
+    ASSERT_LT(limit, w.doc.Funds(0));
     const std::vector<std::pair<QString, QString>> typing{
         {QString::number(limit), QString()},
         {QString::number(limit + 1), Q(w.doc.LoadText(kOffsetOfferAboveMoney))},
@@ -282,7 +277,7 @@ TEST_F(VerhandelnDlgTest, TheComplaintFollowsTheTyping) {
 
 // A computer's proposal the person cannot pay: accepting is refused, cancelling still works.
 TEST_F(VerhandelnDlgTest, AProposalThePersonCannotPayIsRefusedOnAccept) {
-    const int tooMuch = static_cast<int>(w.doc.players[0].Funds()) + 1;
+    const int tooMuch = static_cast<int>(w.doc.Funds(0)) + 1;
     CHandel deal{1, 0, {6}, {}, 0, tooMuch};
     CVerhandelnDlg dialog(w.doc, deal, EVerhandlungsart::ComputerProposal, w.ui);
     dialog.show();
@@ -297,7 +292,7 @@ TEST_F(VerhandelnDlgTest, AProposalThePersonCannotPayIsRefusedOnAccept) {
 
 // Between two computers nobody at the screen can change the amounts: OK only closes.
 TEST_F(VerhandelnDlgTest, AnInformationClosesOnOkWhateverTheAmounts) {
-    CHandel deal{1, 0, {6}, {}, 0, static_cast<int>(w.doc.players[0].Funds()) + 1};
+    CHandel deal{1, 0, {6}, {}, 0, static_cast<int>(w.doc.Funds(0)) + 1};
     CVerhandelnDlg dialog(w.doc, deal, EVerhandlungsart::Information, w.ui);
     dialog.show();
     EXPECT_FALSE(dialog.PartnerProblem()->isVisible());
@@ -480,8 +475,8 @@ TEST_F(TradeCommandTest, AComputerAcceptingAGoodOfferIsBooked) {
     Mark({6});
     const int cash0 = w.doc.players[0].cash;
     const int cash1 = w.doc.players[1].cash;
-    const int credit0 = w.doc.players[0].creditLimit;
-    const int credit1 = w.doc.players[1].creditLimit;
+    const int credit0 = w.doc.CreditLimit(0);
+    const int credit1 = w.doc.CreditLimit(1);
     Propose(QStringLiteral("20000"));
     w.Frame().Run(EBefehl::Trade);
     EXPECT_EQ(w.answers.Count<CVerhandelnDlg>(), 1);
@@ -489,8 +484,8 @@ TEST_F(TradeCommandTest, AComputerAcceptingAGoodOfferIsBooked) {
     EXPECT_EQ(w.doc.fields[6].owner, 0);
     EXPECT_EQ(w.doc.players[0].cash, cash0 - 20000);
     EXPECT_EQ(w.doc.players[1].cash, cash1 + 20000);
-    EXPECT_EQ(w.doc.players[0].creditLimit, credit0 + Price(6));
-    EXPECT_EQ(w.doc.players[1].creditLimit, credit1 - Price(6));
+    EXPECT_EQ(w.doc.CreditLimit(0), credit0 + Price(6));
+    EXPECT_EQ(w.doc.CreditLimit(1), credit1 - Price(6));
     EXPECT_TRUE(w.doc.fields[6].marked);
     ExpectConsistent();
 }

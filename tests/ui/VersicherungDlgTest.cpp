@@ -66,7 +66,6 @@ protected:
     VersicherungDlgTest() {
         for (int shop : {1, 3, 4, 28, 29, 6})
             w.doc.fields[shop].owner = 0;
-        w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
         w.doc.insuranceFactor = 2;
     }
 
@@ -152,8 +151,8 @@ TEST_P(VersicherungRefusalTest, RefusalTellsWhyAndBooksNothing) {
     const CRefusalRow& row = GetParam();
     for (int shop : {1, 3, 4})
         w.doc.fields[shop].insured[0] = true;
-    Player().cash = row.cash;
-    Player().creditLimit = row.creditLimit;
+    // The shops give their own credit limit: cash makes up the funds the row names.
+    Player().cash = row.cash + row.creditLimit - w.doc.CreditLimit(0);
     const int wealth = Player().wealth;
     CVersicherungDlg dialog(w.doc, w.ui);
     dialog.show();
@@ -163,7 +162,7 @@ TEST_P(VersicherungRefusalTest, RefusalTellsWhyAndBooksNothing) {
     (row.takeOut ? v.takeOut : v.cancel)->click();
     EXPECT_EQ(w.answers.Messages(),
               std::vector<QString>{QString::fromStdString(w.doc.LoadText(row.offset))});
-    EXPECT_EQ(Player().cash, row.cash);
+    EXPECT_EQ(Player().cash, row.cash + row.creditLimit - w.doc.CreditLimit(0));
     EXPECT_EQ(Player().wealth, wealth);
     EXPECT_EQ(Flags(0), (std::vector<bool>{true, true, true}));
     EXPECT_EQ(Flags(1), (std::vector<bool>{false, false, false}));
@@ -179,15 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(VersicherungDlgTest, PriceCoveredByCashAndCreditIsTakenOut) {
-    Player().cash = 1000;
-    Player().creditLimit = 3000;
+    Player().cash = 4000 - w.doc.CreditLimit(0); // cash and credit cover the premium exactly
     CVersicherungDlg dialog(w.doc, w.ui);
     dialog.show();
     CInsuranceView v(&dialog);
     v.Select(v.notInsured, "Sturmschaden");
     v.takeOut->click();
     EXPECT_TRUE(w.answers.seen.empty());
-    EXPECT_EQ(Player().cash, -3000);
+    EXPECT_EQ(Player().cash, -w.doc.CreditLimit(0));
     EXPECT_EQ(Flags(1), (std::vector<bool>{true, true, true}));
 }
 

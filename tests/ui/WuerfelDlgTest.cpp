@@ -325,7 +325,6 @@ TEST_F(WuerfelDlgTest, SoundsOfTheDiceAndTheOutcome) {
 TEST_F(WuerfelDlgTest, VisitThroughTheWindow) {
     w.engine.SendHome(0);
     w.doc.players[0].position = 9;
-    ++w.doc.fields[9].piecesHere;
     for (int frame = 0; frame < 5; ++frame)
         w.doc.random.QueueDraws({1, 1}); // a double of twos: field 13, and no one else's turn
     NextThrow(w.doc, {6, 6, 1, 2, 5, 3});

@@ -32,7 +32,6 @@ protected:
     ZeitungDlgTest() {
         for (int shop : {1, 3, 4})
             w.doc.fields[shop].owner = 0;
-        w.doc.players[0].creditLimit = ShopCredit(w.doc, 0);
         for (auto& d : w.doc.disasters) {
             d.chain = 2;
             d.countdown = 3;
@@ -105,7 +104,7 @@ class WarningsDeclinedTest : public ZeitungDlgTest,
 TEST_P(WarningsDeclinedTest, NothingIsPaidAndNoNewspaperShown) {
     const CDeclineRow& row = GetParam();
     w.doc.players[0].cash = row.cash;
-    w.doc.players[0].creditLimit = row.creditLimit;
+    GiveCredit(w.doc, 0, row.creditLimit);
     const int wealth = w.doc.players[0].wealth;
     w.answers.replies = {row.reply};
     w.Frame().Run(EBefehl::Warnings);

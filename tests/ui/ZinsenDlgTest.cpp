@@ -42,7 +42,6 @@ TEST(ZinsenDlgTest, PassingTheStartField) {
     w.doc.depositInterest = 6;
     w.engine.SendHome(0);
     w.doc.players[0].position = 38;
-    ++w.doc.fields[38].piecesHere;
     w.doc.players[0].cash = 30000;
     w.doc.players[0].fixedDeposit = 10000;
     w.doc.players[0].wealth = 40000;

@@ -32,10 +32,8 @@ QPushButton* Button(const QDialog& dialog, const CKontorixDoc& doc, int offset) 
 }
 
 void Own(CKontorixDoc& doc, int player, std::initializer_list<int> shops) {
-    for (int shop : shops) {
+    for (int shop : shops)
         doc.fields[shop].owner = player;
-        doc.players[player].creditLimit += doc.fields[shop].prices[0];
-    }
 }
 
 struct COpeningRow {
@@ -136,7 +134,7 @@ TEST_P(ZusammenstellenRefusalTest, RefusesAStageTheOwnerCannotHave) {
     for (int shop : row.ownedByFirst)
         Own(w.doc, 0, {shop});
     const CFeld before = w.doc.fields[kPharmacy];
-    const auto players = w.doc.players;
+    const CKontorixDoc was = w.doc;
     CZusammenstellenDlg dialog(w.doc, kPharmacy, w.ui);
     dialog.show();
     dialog.OwnerRadio(row.owner)->click();
@@ -148,7 +146,7 @@ TEST_P(ZusammenstellenRefusalTest, RefusesAStageTheOwnerCannotHave) {
     EXPECT_EQ(w.doc.fields[kPharmacy].owner, before.owner);
     EXPECT_EQ(w.doc.fields[kPharmacy].level, before.level);
     for (int p = 0; p < kPlayerCount; ++p)
-        EXPECT_EQ(w.doc.players[p].creditLimit, players[p].creditLimit) << p;
+        EXPECT_EQ(w.doc.CreditLimit(p), was.CreditLimit(p)) << p;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,9 +179,9 @@ TEST(ZusammenstellenDlgTest, OkBooksOwnerAndLevelAsTheModelDoes) {
     EXPECT_TRUE(w.answers.seen.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(w.doc.fields[kPharmacy].owner, 1);
-    EXPECT_EQ(w.doc.players[0].creditLimit, expected.players[0].creditLimit);
-    EXPECT_EQ(w.doc.players[1].creditLimit, expected.players[1].creditLimit);
-    EXPECT_EQ(w.doc.players[1].creditLimit, 2000);
+    EXPECT_EQ(w.doc.CreditLimit(0), expected.CreditLimit(0));
+    EXPECT_EQ(w.doc.CreditLimit(1), expected.CreditLimit(1));
+    EXPECT_EQ(w.doc.CreditLimit(1), 2000);
     EXPECT_EQ(w.doc.players[0].cash, expected.players[0].cash);
     EXPECT_EQ(w.doc.players[1].cash, expected.players[1].cash);
 }
@@ -235,7 +233,7 @@ TEST(ZusammenstellenDlgTest, PricesTakeEffectWhateverBecomesOfTheOwnerDialog) {
     dialog.reject();
     EXPECT_EQ(w.doc.fields[kPharmacy].prices[0], 2600);
     EXPECT_EQ(w.doc.fields[kPharmacy].yields[5], 9000);
-    EXPECT_EQ(w.doc.players[0].creditLimit, 2600);
+    EXPECT_EQ(w.doc.CreditLimit(0), 2600);
 }
 
 class ZusammenstellenLayoutTest : public ::testing::TestWithParam<int> {

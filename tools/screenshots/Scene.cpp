@@ -32,9 +32,6 @@ void Stand(CKontorixDoc& doc, CSpielleitung& engine, COberflaeche& ui, int playe
     engine.SendHome(player);
     CSpieler& p = doc.players[player];
     p.position = field;
-    p.pieceX = doc.fields[field].x + kPieceInset;
-    p.pieceY = doc.fields[field].y + kPieceInset;
-    ++doc.fields[field].piecesHere;
     ui.PlacePiece(player);
 }
 
@@ -75,7 +72,7 @@ std::optional<std::string> PlayIntoTheGame(CKontorixDoc& doc, CSpielleitung& eng
         return "Clara's deposit not booked";
     doc.current = 0;
     doc.players[1].Receive(2600); // rents and a start bonus
-    doc.players[3].Pay(1800);
+    doc.Pay(3, 1800);
     doc.ignorancePot = 3500;
     // Flood and lightning are near Anna's pharmacies: the newspaper stand warns of them.
     for (int kind : {0, 5}) {

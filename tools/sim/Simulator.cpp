@@ -22,7 +22,7 @@ public:
     CSimSpieler(const CKontorixDoc& doc, std::uint32_t seed) : m_doc(doc), m_random(seed) {}
 
     bool OfferShop(int field) override {
-        return m_doc.Current().Funds() >= m_doc.fields[field].prices[0] + kReserve;
+        return m_doc.Funds(m_doc.current) >= m_doc.fields[field].prices[0] + kReserve;
     }
     bool AskQuestion(const CFrage&) override { return m_random() % 2 == 0; }
     // Comes just before a finished game is cleared away.

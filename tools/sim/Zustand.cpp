@@ -59,7 +59,7 @@ void DumpPlayers(std::ostream& out, const CKontorixDoc& doc) {
         out << "    {\"name\": " << Quote(p.name) << ", \"takesPart\": " << p.takesPart
             << ", \"inGame\": " << p.inGame << ", \"computer\": " << p.computer
             << ", \"cash\": " << p.cash << ", \"deposit\": " << p.fixedDeposit
-            << ", \"credit\": " << p.creditLimit << ", \"wealth\": " << p.wealth
+            << ", \"credit\": " << doc.CreditLimit(p.index) << ", \"wealth\": " << p.wealth
             << ", \"wealthCap\": " << p.wealthCap << ", \"position\": " << p.position
             << ", \"sitOut\": " << p.roundsToSitOut << "}"
             << (p.index + 1 < kPlayerCount ? "," : "") << "\n";
@@ -72,7 +72,7 @@ void DumpFields(std::ostream& out, const CKontorixDoc& doc) {
     for (const auto& f : doc.fields) {
         out << "    {\"owner\": " << f.owner << ", \"level\": " << f.level
             << ", \"prices\": " << List(f.prices) << ", \"yields\": " << List(f.yields)
-            << ", \"insured\": " << List(f.insured) << ", \"piecesHere\": " << f.piecesHere << "}"
+            << ", \"insured\": " << List(f.insured) << ", \"piecesHere\": " << doc.PiecesOn(f.index) << "}"
             << (f.index + 1 < kFieldCount ? "," : "") << "\n";
     }
     out << "  ],\n";

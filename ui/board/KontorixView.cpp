@@ -229,7 +229,7 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
             text(x + 100, y, Text(m_doc.LoadText(kOffsetCash)));
             text(x + 200, y, Text(m_doc.LoadText(kOffsetCreditLimit)));
             amount(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
-            amount(x + 200, y + 30, Text(PanelAmount(p, p.creditLimit)));
+            amount(x + 200, y + 30, Text(PanelAmount(p, m_doc.CreditLimit(p.index))));
         }
         painter.setPen(Qt::black);
         const int lineY = y + layout.separatorBelowRow;

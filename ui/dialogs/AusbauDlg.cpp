@@ -64,7 +64,7 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
     finances->addRow(Text(doc.LoadText(kOffsetCashShort)),
                      ReadOnly("cash", Text(doc.FormatMoney(player.cash)), Qt::AlignRight));
     finances->addRow(Text(doc.LoadText(kOffsetCreditShort)),
-                     ReadOnly("credit", Text(doc.FormatMoney(player.creditLimit)), Qt::AlignRight));
+                     ReadOnly("credit", Text(doc.FormatMoney(doc.CreditLimit(player.index))), Qt::AlignRight));
 
     auto* facts = new QVBoxLayout;
     facts->addWidget(shopBox);

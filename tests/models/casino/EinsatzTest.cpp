@@ -1,5 +1,6 @@
 #include "models/casino/Einsatz.h"
 
+#include "Kredit.h"
 #include "files/Konfiguration.h"
 #include "models/Zahleingabe.h"
 #include "models/casino/Karten.h"
@@ -68,7 +69,6 @@ TEST_F(EinsatzTest, RefusalsShowTheValidationTexts) {
     // The range is checked before the money: a poor player still hears about the range.
     doc.stakeLimitedToCash = true;
     Current().cash = 50;
-    Current().creditLimit = 0;
     const CEinsatz dialog(doc);
     EXPECT_EQ(dialog.Check("99").message,
               "Geben Sie bitte eine ganze Zahl zwischen 100 und 99999 ein.");
@@ -90,7 +90,7 @@ class EinsatzGeldTest : public EinsatzTest, public ::testing::WithParamInterface
 TEST_P(EinsatzGeldTest, StakeAgainstCashAndCreditLimit) {
     doc.stakeLimitedToCash = GetParam().rule;
     Current().cash = GetParam().cash;
-    Current().creditLimit = GetParam().creditLimit;
+    GiveCredit(doc, doc.current, GetParam().creditLimit);
     const CEinsatz dialog(doc);
     const CEinsatzPruefung result = dialog.Check(GetParam().entered);
     EXPECT_EQ(result.Accepted(), GetParam().accepted);
@@ -176,7 +176,6 @@ class EinsatzRisikoTest : public EinsatzTest, public ::testing::WithParamInterfa
 TEST_P(EinsatzRisikoTest, MostPerRoundFollowsTheTypedStake) {
     doc.stakeLimitedToCash = true;
     Current().cash = 150;
-    Current().creditLimit = 0;
     const CEinsatz dialog(doc);
     EXPECT_EQ(dialog.MostPerRoundText(GetParam().entered), GetParam().atRisk);
 }
@@ -192,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Stakes, EinsatzRisikoTest,
 TEST_F(EinsatzTest, FundsAreCashAndCreditOfTheCurrentPlayer) {
     doc.players[0].cash = 99000;
     Current().cash = 1200;
-    Current().creditLimit = 800;
+    GiveCredit(doc, doc.current, 800);
     EXPECT_EQ(CEinsatz(doc).FundsText(), "2000 Taler");
     Current().cash = -1500;
     EXPECT_EQ(CEinsatz(doc).FundsText(), "-700 Taler");
