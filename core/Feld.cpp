@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
+void CFeld::InitField(int fieldIndex, int languageBase) {
     if (!IsValidField(fieldIndex))
         return;
     const CFeldDaten& data = FieldData(fieldIndex);
@@ -15,10 +15,6 @@ void CFeld::InitField(int fieldIndex, bool largeLayout, int languageBase) {
     level = 0;
     marked = false;
     insured.fill(false);
-    const CPunkt origin = FieldOrigin(fieldIndex, largeLayout);
-    x = origin.x;
-    y = origin.y;
-    width = height = FieldSize(largeLayout);
     kind = data.kind;
     name = LoadText(languageBase, FieldNameOffset(fieldIndex));
     soundFile = FieldSoundFile(fieldIndex);

@@ -8,10 +8,6 @@
 // One board field: its constants from the catalogue and what changes during a game.
 class CFeld {
 public:
-    int x = 0;
-    int y = 0;
-    int width = 54;
-    int height = 54;
     int index = 0;
     std::string name;
     std::string soundFile;
@@ -25,7 +21,7 @@ public:
     bool marked = false;
     std::array<bool, kDisasterCount> insured{};
 
-    void InitField(int fieldIndex, bool largeLayout, int languageBase);
+    void InitField(int fieldIndex, int languageBase);
 
     // Sum of yields 0..level; the fee a visitor pays.
     int VisitFee(int atLevel) const;

@@ -109,19 +109,4 @@ const char* FieldSoundFile(int index) {
     return Media(index).sound;
 }
 
-int FieldSize(bool largeLayout) {
-    return largeLayout ? 54 : 37;
-}
-
-CPunkt FieldOrigin(int index, bool largeLayout) {
-    auto c = [largeLayout](int k) { return largeLayout ? 578 - 56 * k : 402 - 39 * k; };
-    if (index <= 10)
-        return {c(index), c(0)};
-    if (index <= 20)
-        return {c(10), c(index - 10)};
-    if (index <= 30)
-        return {c(30 - index), c(10)};
-    return {c(0), c(40 - index)};
-}
-
 constexpr std::array<CKette, kChainCount + 1> kChains = BuildChains();

@@ -56,14 +56,6 @@ constexpr bool IsBusinessKind(int kind) {
     }
 }
 
-// Top-left corner of a field in the large (54 px) or small (37 px) layout.
-struct CPunkt {
-    int x;
-    int y;
-};
-CPunkt FieldOrigin(int index, bool largeLayout);
-int FieldSize(bool largeLayout);
-
 constexpr bool IsValidPlayer(int player) {
     return player >= 0 && player < kPlayerCount;
 }

@@ -15,7 +15,7 @@ void CKontorixDoc::OnNewDocument() {
     for (int i = 0; i < kPlayerCount; ++i)
         players[i].Init(i, largeLayout, languageBase);
     for (int i = 0; i < kFieldCount; ++i)
-        fields[i].InitField(i, largeLayout, languageBase);
+        fields[i].InitField(i, languageBase);
     for (int i = 0; i < kDisasterCount; ++i) {
         disasters[i].Init(i, languageBase);
         disasters[i].Draw(random, CKatastrophe::kInitialLargestAmount);
@@ -29,7 +29,7 @@ void CKontorixDoc::ResetGameState() {
         p.miesFace = false;
     }
     for (int i = 0; i < kFieldCount; ++i)
-        fields[i].InitField(i, largeLayout, languageBase);
+        fields[i].InitField(i, languageBase);
     current = 0;
 }
 

@@ -40,6 +40,29 @@ const CLayout& Layout(bool largeLayout) {
     return largeLayout ? kLarge : kSmall;
 }
 
+int FieldSize(bool largeLayout) {
+    return largeLayout ? 54 : 37;
+}
+
+CPunkt FieldOrigin(int index, bool largeLayout) {
+    auto c = [largeLayout](int k) { return largeLayout ? 578 - 56 * k : 402 - 39 * k; };
+    if (index <= 10)
+        return {c(index), c(0)};
+    if (index <= 20)
+        return {c(10), c(index - 10)};
+    if (index <= 30)
+        return {c(30 - index), c(10)};
+    return {c(0), c(40 - index)};
+}
+
+CPunkt PieceCorner(int player, int position, bool largeLayout) {
+    if (IsValidField(position)) {
+        const CPunkt field = FieldOrigin(position, largeLayout);
+        return {field.x + kBoardOrigin.x, field.y + kBoardOrigin.y};
+    }
+    return IsValidPlayer(player) ? Layout(largeLayout).homes[player] : CPunkt{};
+}
+
 const char* BoardPictureFor(int pattern, bool largeLayout) {
     static constexpr std::array<std::array<const char*, 2>, kBoardPatternCount> kFiles = {{
         {"Brett1.bmp", "Brett2.bmp"},

@@ -5,6 +5,12 @@
 #include <array>
 #include <string_view>
 
+// A point in the layout's logical pixels.
+struct CPunkt {
+    int x;
+    int y;
+};
+
 // Where the board, the panel and the pieces sit in the large and the small layout.
 struct CLayout {
     int windowWidth;
@@ -25,10 +31,15 @@ struct CLayout {
 };
 
 inline constexpr CPunkt kBoardOrigin = {5, 5};
-// A piece on a field stands this far right of and below the field's top-left corner.
-inline constexpr int kPieceInset = 5;
 
 const CLayout& Layout(bool largeLayout);
+
+// Top-left corner of a field on the board picture, in the large (54 px) or small (37 px) layout.
+CPunkt FieldOrigin(int index, bool largeLayout);
+int FieldSize(bool largeLayout);
+// Top-left corner of a lone piece: on its field (position 0..39), else at the player's home.
+// The saved game records this point.
+CPunkt PieceCorner(int player, int position, bool largeLayout);
 
 inline constexpr int kBoardPatternCount = 5;
 // The board picture of a board pattern (1..kBoardPatternCount) in the layout; null for any

@@ -1,7 +1,6 @@
 #include "core/Spieler.h"
 
 #include "core/Geld.h"
-#include "core/Layout.h"
 #include "core/Texte.h"
 
 namespace {
@@ -20,12 +19,6 @@ void CSpieler::Init(int playerIndex, bool largeLayout, int languageBase) {
     const int picture = playerIndex + (largeLayout ? 1 : 5);
     pictureFile = "Spieler" + std::to_string(picture) + ".bmp";
     miesPictureFile = "Mies" + std::to_string(picture) + ".bmp";
-    const CLayout& layout = Layout(largeLayout);
-    pieceSize = layout.pieceSize;
-    panelX = layout.panelX;
-    panelY = layout.panelRowY[playerIndex];
-    homeX = layout.homes[playerIndex].x;
-    homeY = layout.homes[playerIndex].y;
     ResetForNewGame(languageBase);
 }
 
@@ -77,8 +70,6 @@ void CSpieler::MarkTradeAttempted(int field) {
 
 void CSpieler::PlaceAtHome() {
     position = kHome;
-    pieceX = homeX;
-    pieceY = homeY;
 }
 
 void CSpieler::ResetForNewGame(int languageBase) {

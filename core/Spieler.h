@@ -18,8 +18,6 @@ public:
     static constexpr int kMaxWealthCap = kMaxMoney;
     static constexpr int kInsurancePause = 15;
 
-    int pieceX = 0;
-    int pieceY = 0;
     int position = kHome;
     int roundsToSitOut = 0;
     int doublesInARow = 0;
@@ -32,11 +30,6 @@ public:
     bool takesPart = true;
     bool computer = false;
     EStaerke strength = EStaerke::Normal;
-    int pieceSize = 55;
-    int panelX = 0;
-    int panelY = 0;
-    int homeX = 0;
-    int homeY = 0;
     int insurancePause = kInsurancePause;
     int cash = kStartCash;
     int wealth = kStartCash;

@@ -1,6 +1,5 @@
 #include "engine/Spielleitung.h"
 
-#include "core/Layout.h"
 #include "core/Pruefung.h"
 #include "core/texts/Spielzug.h"
 #include "engine/seats/RechnerStark.h"

@@ -200,7 +200,7 @@ std::optional<std::string> MoneyDoesNotFit(const CStand& stand, const CKontorixD
     return std::nullopt;
 }
 
-void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& doc) {
+void ApplyPlayer(CSpieler& player, const CSpielerStand& p) {
     player.name = p.name;
     player.takesPart = p.takesPart;
     player.inGame = p.inGame;
@@ -210,13 +210,7 @@ void ApplyPlayer(CSpieler& player, const CSpielerStand& p, const CKontorixDoc& d
     player.wealth = p.wealth;
     player.roundsToSitOut = p.roundsToSitOut;
     player.miesFace = p.roundsToSitOut > 0;
-    if (p.position == kHome) {
-        player.PlaceAtHome();
-    } else {
-        player.position = p.position;
-        player.pieceX = doc.fields[p.position].x + kPieceInset;
-        player.pieceY = doc.fields[p.position].y + kPieceInset;
-    }
+    player.position = p.position;
 }
 
 void ApplyField(CFeld& field, const CFeldStand& f) {
@@ -229,7 +223,7 @@ void ApplyField(CFeld& field, const CFeldStand& f) {
 
 void Apply(CKontorixDoc& doc, const CStand& stand) {
     for (int p = 0; p < kPlayerCount; ++p)
-        ApplyPlayer(doc.players[p], stand.players[p], doc);
+        ApplyPlayer(doc.players[p], stand.players[p]);
     for (int i = 0; i < kFieldCount; ++i)
         ApplyField(doc.fields[i], stand.fields[i]);
     doc.current = stand.current;
@@ -240,15 +234,21 @@ std::string Flag(bool value) {
     return value ? "1" : "0";
 }
 
+// The credit limit and the screen positions follow from the board and the layout in use; the
+// file keeps their lines.
 void AddPlayerLines(std::vector<std::string>& out, const CKontorixDoc& doc, const CSpieler& p) {
+    const CLayout& layout = Layout(doc.largeLayout);
+    const CPunkt piece = PieceCorner(p.index, p.position, doc.largeLayout);
+    const CPunkt home = layout.homes[p.index];
     out.push_back(OneLine(p.name));
     out.push_back(Flag(p.takesPart));
     out.push_back(Flag(p.inGame));
     for (int value :
-         {p.cash, p.fixedDeposit, doc.CreditLimit(p.index), p.wealth, p.pieceX, p.pieceY, p.position})
+         {p.cash, p.fixedDeposit, doc.CreditLimit(p.index), p.wealth, piece.x, piece.y, p.position})
         out.push_back(std::to_string(value));
     out.push_back(Flag(p.computer));
-    for (int value : {p.panelX, p.panelY, p.homeX, p.homeY, p.roundsToSitOut})
+    for (int value :
+         {layout.panelX, layout.panelRowY[p.index], home.x, home.y, p.roundsToSitOut})
         out.push_back(std::to_string(value));
 }
 

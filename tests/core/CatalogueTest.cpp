@@ -1,5 +1,6 @@
 #include "core/Feld.h"
 #include "core/KontorixDoc.h"
+#include "core/Layout.h"
 #include "core/texts/Brett.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ class CatalogueTest : public ::testing::TestWithParam<CKatalogZeile> {};
 TEST_P(CatalogueTest, FieldIsInitialisedFromTheCatalogue) {
     const CKatalogZeile& row = GetParam();
     CFeld f;
-    f.InitField(row.index, true, kGerman);
+    f.InitField(row.index, kGerman);
     EXPECT_EQ(f.index, row.index);
     EXPECT_EQ(f.name, row.german);
     EXPECT_EQ(f.kind, row.kind);
@@ -85,7 +86,7 @@ TEST_P(CatalogueTest, FieldIsInitialisedFromTheCatalogue) {
     EXPECT_EQ(f.level, 0);
 
     CFeld english;
-    english.InitField(row.index, true, kEnglish);
+    english.InitField(row.index, kEnglish);
     EXPECT_EQ(english.name, row.english);
 }
 
@@ -94,14 +95,14 @@ INSTANTIATE_TEST_SUITE_P(Board, CatalogueTest, ::testing::ValuesIn(kBoard),
 
 TEST(FieldCatalogueTest, TheYieldsAreTheDoubledCatalogueValues) {
     CFeld f;
-    f.InitField(1, true, kGerman);
+    f.InitField(1, kGerman);
     EXPECT_EQ(f.yields, (std::array<int, 6>{600, 1000, 800, 400, 1000, 6000}));
     EXPECT_EQ(f.VisitFee(0), f.yields[0]);
 }
 
 TEST(FieldCatalogueTest, PriceSumAddsTheStagesBetween) {
     CFeld f;
-    f.InitField(1, true, kGerman);
+    f.InitField(1, kGerman);
     EXPECT_EQ(f.PriceSum(3, 2), 0);
     EXPECT_EQ(f.PriceSum(0, 0), 2000);
     EXPECT_EQ(f.PriceSum(1, 5), 1000 + 1200 + 1300 + 1400 + 4500);
@@ -117,7 +118,7 @@ TEST(FieldCatalogueTest, TheMostExpensiveShop) {
             dearest = row.index;
         }
     CFeld f;
-    f.InitField(dearest, true, kGerman);
+    f.InitField(dearest, kGerman);
     EXPECT_EQ(f.name, "Protzki - Edelautos");
     EXPECT_EQ(f.prices[0], 10000);
     EXPECT_EQ(f.VisitFee(5), 48600);
@@ -125,13 +126,13 @@ TEST(FieldCatalogueTest, TheMostExpensiveShop) {
 
 TEST(FieldCatalogueTest, ANewGameRestoresTheCatalogueValues) {
     CFeld f;
-    f.InitField(12, true, kGerman);
+    f.InitField(12, kGerman);
     f.owner = 2;
     f.level = 4;
     f.marked = true;
     f.insured[6] = true;
     f.yields[0] = 999;
-    f.InitField(12, true, kGerman);
+    f.InitField(12, kGerman);
     EXPECT_EQ(f.owner, kNobody);
     EXPECT_EQ(f.level, 0);
     EXPECT_FALSE(f.marked);
@@ -206,18 +207,14 @@ class GeometryTest : public ::testing::TestWithParam<CEcke> {};
 
 TEST_P(GeometryTest, FieldSitsOnItsSideOfTheBoard) {
     const CEcke& row = GetParam();
-    CFeld large;
-    large.InitField(row.field, true, kGerman);
+    const CPunkt large = FieldOrigin(row.field, true);
     EXPECT_EQ(large.x, row.largeX);
     EXPECT_EQ(large.y, row.largeY);
-    EXPECT_EQ(large.width, 54);
-    EXPECT_EQ(large.height, 54);
-    CFeld small;
-    small.InitField(row.field, false, kGerman);
+    EXPECT_EQ(FieldSize(true), 54);
+    const CPunkt small = FieldOrigin(row.field, false);
     EXPECT_EQ(small.x, row.smallX);
     EXPECT_EQ(small.y, row.smallY);
-    EXPECT_EQ(small.width, 37);
-    EXPECT_EQ(small.height, 37);
+    EXPECT_EQ(FieldSize(false), 37);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, GeometryTest,

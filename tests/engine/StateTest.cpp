@@ -98,7 +98,6 @@ TEST_F(StateTest, PlayersStartWithTheirNamesPicturesAndMoney) {
         EXPECT_EQ(p.fixedDeposit, 0);
         EXPECT_EQ(p.wealthCap, INT_MAX);
         EXPECT_EQ(p.insurancePause, 15);
-        EXPECT_EQ(p.pieceSize, 55);
         EXPECT_TRUE(p.inGame);
         EXPECT_TRUE(p.takesPart);
         EXPECT_FALSE(p.computer);
@@ -112,9 +111,7 @@ TEST(SmallLayoutTest, PlayersUseTheSmallPicturesAndEnglishQuestions) {
         EXPECT_EQ(doc.players[i].pictureFile, "Spieler" + std::to_string(i + 5) + ".bmp");
         EXPECT_EQ(doc.players[i].miesPictureFile, "Mies" + std::to_string(i + 5) + ".bmp");
         EXPECT_EQ(doc.players[i].questionFile, "questions.kxf");
-        EXPECT_EQ(doc.players[i].pieceSize, 38);
     }
-    EXPECT_EQ(doc.fields[1].width, 37);
     EXPECT_EQ(doc.title, "New game");
 }
 
@@ -138,8 +135,6 @@ TEST_F(StateTest, ANewGameResetsThePlayerButKeepsNameComputerAndCap) {
     EXPECT_TRUE(p.inGame);
     EXPECT_TRUE(p.takesPart);
     EXPECT_EQ(p.position, kHome);
-    EXPECT_EQ(p.pieceX, p.homeX);
-    EXPECT_EQ(p.pieceY, p.homeY);
     EXPECT_EQ(p.cash, 30000);
     EXPECT_EQ(p.wealth, 30000);
     EXPECT_EQ(p.fixedDeposit, 0);
@@ -480,14 +475,14 @@ TEST_F(StateTest, ADealNamingShopsOutsideTheBoardMovesOnlyTheRealOnes) {
 
 // Every value of a field or player, to see that nothing changed.
 auto FieldState(const CFeld& f) {
-    return std::tie(f.x, f.y, f.width, f.height, f.index, f.name, f.soundFile, f.prices, f.yields,
+    return std::tie(f.index, f.name, f.soundFile, f.prices, f.yields,
                     f.owner, f.level, f.kind, f.chain, f.pictureFile, f.marked,
                     f.insured);
 }
 auto PlayerState(const CSpieler& p) {
-    return std::tie(p.pieceX, p.pieceY, p.position, p.roundsToSitOut, p.doublesInARow, p.index,
+    return std::tie(p.position, p.roundsToSitOut, p.doublesInARow, p.index,
                     p.name, p.pictureFile, p.miesPictureFile, p.questionFile, p.inGame, p.takesPart,
-                    p.computer, p.pieceSize, p.panelX, p.panelY, p.homeX, p.homeY, p.insurancePause,
+                    p.computer, p.insurancePause,
                     p.cash, p.wealth, p.fixedDeposit, p.wealthCap, p.tradeAttempts,
                     p.miesFace);
 }
@@ -495,14 +490,14 @@ auto PlayerState(const CSpieler& p) {
 // A field set up and played on keeps every value when asked to become one off the board.
 TEST(RejectedInitTest, AFieldOffTheBoardLeavesTheFieldAsItWas) {
     CFeld field;
-    field.InitField(11, true, kGerman);
+    field.InitField(11, kGerman);
     field.owner = 2;
     field.level = 3;
     field.marked = true;
     field.insured[4] = true;
     const CFeld before = field;
     for (int index : {kFieldCount, -1, INT_MIN}) {
-        field.InitField(index, false, kEnglish);
+        field.InitField(index, kEnglish);
         EXPECT_EQ(FieldState(field), FieldState(before)) << index;
     }
 }

@@ -117,8 +117,6 @@ TEST_F(SpielstandTest, HandWrittenGameLandsInEveryMember) {
     EXPECT_EQ(doc.CreditLimit(0), 3600);
     EXPECT_EQ(anna.wealth, 40000);
     EXPECT_EQ(anna.position, 5);
-    EXPECT_EQ(anna.pieceX, 303);
-    EXPECT_EQ(anna.pieceY, 583);
     EXPECT_FALSE(anna.miesFace);
     const CSpieler& bodo = doc.players[1];
     EXPECT_TRUE(bodo.computer);
@@ -169,8 +167,6 @@ TEST_F(SpielstandTest, RoundTripGivesBackTheSameGame) {
     doc.players[2].wealth = 123456;
     doc.players[1].fixedDeposit = 777;
     doc.players[1].position = 30;
-    doc.players[1].pieceX = doc.fields[30].x + 5;
-    doc.players[1].pieceY = doc.fields[30].y + 5;
     doc.current = 2;
     doc.ignorancePot = 31000;
     ASSERT_EQ(CheckInvariants(doc), std::nullopt);
@@ -322,7 +318,7 @@ const std::vector<CAusbesserung> kAusbesserungen = {
      {{PlayerLine(2, 10), "12"}, {PlayerLine(2, 8), "1"}},
      [](const CKontorixDoc& d) {
          EXPECT_EQ(d.players[2].position, kHome);
-         EXPECT_EQ(d.players[2].pieceX, 700);
+         EXPECT_EQ(SavedGameLines(d)[PlayerLine(2, 8)], "700");
          EXPECT_EQ(d.PiecesOn(12), 0);
      }},
     {"negative rounds to sit out are none",
@@ -338,11 +334,12 @@ const std::vector<CAusbesserung> kAusbesserungen = {
       {PlayerLine(1, 13), "80"},
       {PlayerLine(1, 8), "9999"}},
      [](const CKontorixDoc& d) {
-         EXPECT_EQ(d.players[0].pieceX, d.fields[5].x + 5);
-         EXPECT_EQ(d.players[0].pieceY, d.fields[5].y + 5);
-         EXPECT_EQ(d.players[1].homeX, 700);
-         EXPECT_EQ(d.players[1].panelY, 105);
-         EXPECT_EQ(d.players[1].pieceX, 700);
+         const auto lines = SavedGameLines(d);
+         EXPECT_EQ(lines[PlayerLine(0, 8)], "303"); // field 5
+         EXPECT_EQ(lines[PlayerLine(0, 9)], "583");
+         EXPECT_EQ(lines[PlayerLine(1, 14)], "700"); // the home
+         EXPECT_EQ(lines[PlayerLine(1, 13)], "105"); // the panel's row
+         EXPECT_EQ(lines[PlayerLine(1, 8)], "700");
      }},
 };
 

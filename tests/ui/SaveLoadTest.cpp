@@ -52,9 +52,9 @@ protected:
 TEST_F(SaveLoadTest, SavingThenLoadingRestoresTheBoard) {
     ArrangeAGame();
     const auto arranged = w.GameState();
-    std::vector<QPoint> pieces;
+    std::vector<int> positions;
     for (const CSpieler& p : w.doc.players)
-        pieces.emplace_back(p.pieceX, p.pieceY);
+        positions.push_back(p.position);
     ASSERT_NE(w.doc.players[0].position, kHome);
     ASSERT_NE(w.doc.players[1].position, kHome);
 
@@ -76,7 +76,7 @@ TEST_F(SaveLoadTest, SavingThenLoadingRestoresTheBoard) {
     EXPECT_EQ(w.doc.players[0].cash, 17250);
     EXPECT_EQ(w.doc.current, 1);
     for (const CSpieler& p : w.doc.players)
-        EXPECT_EQ(QPoint(p.pieceX, p.pieceY), pieces[p.index]) << p.index;
+        EXPECT_EQ(p.position, positions[p.index]) << p.index;
     EXPECT_EQ(w.Frame().windowTitle(), "Partie1 - Kontorix");
 }
 

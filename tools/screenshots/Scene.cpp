@@ -2,7 +2,6 @@
 
 #include "core/Buchungen.h"
 #include "core/KontorixDoc.h"
-#include "core/Layout.h"
 #include "core/Pruefung.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"

@@ -116,16 +116,32 @@ void CKontorixView::InvalidateDice() {
     UpdateLogical(DiceRect());
 }
 
-QRect CKontorixView::PieceRect(int player) const {
-    const CSpieler& p = m_doc.players[player];
-    return QRect(p.pieceX, p.pieceY, p.pieceSize, p.pieceSize);
+QRect CKontorixView::LonePieceRect(int player) const {
+    const int size = Layout(m_large).pieceSize;
+    const CPunkt corner = PieceCorner(player, m_doc.players[player].position, m_large);
+    return QRect(corner.x, corner.y, size, size);
 }
 
+// A lone piece covers its field. Pieces sharing a field shrink, each into the corner of its
+// player, so that every piece and part of the field's picture stay visible and a piece keeps its
+// place when others come and go.
+QRect CKontorixView::PieceRect(int player) const {
+    const QRect alone = LonePieceRect(player);
+    const CSpieler& p = m_doc.players[player];
+    if (!p.OnBoard() || m_doc.PiecesOn(p.position) < 2)
+        return alone;
+    const int size = alone.width() * 3 / 5;
+    const int right = player % 2 == 1 ? alone.width() - size : 0;
+    const int down = player >= 2 ? alone.height() - size : 0;
+    return QRect(alone.x() + right, alone.y() + down, size, size);
+}
+
+// The whole field where the piece arrives: the pieces already there shrink.
 void CKontorixView::PlacePiece(int player) {
     if (!IsValidPlayer(player))
         return;
     UpdateLogical(m_paintedPieces[player]);
-    UpdateLogical(PieceRect(player));
+    UpdateLogical(LonePieceRect(player));
 }
 
 void CKontorixView::InvalidatePiece(int player) {

@@ -43,6 +43,8 @@ public:
     void InvalidatePiece(int player);
 
     QPushButton* RollButton() { return m_roll; }
+    // Where the player's piece is drawn, in logical pixels.
+    QRect PieceRect(int player) const;
     // Where a logical rectangle is on the widget, and which logical point a widget point is.
     QRect ToWidget(const QRect& logical) const;
     QPoint ToLogical(const QPoint& widgetPoint) const;
@@ -62,7 +64,7 @@ private:
     void PaintStrips(QPainter& painter) const;
     void PaintPanel(QPainter& painter) const;
     void PaintPieces(QPainter& painter) const;
-    QRect PieceRect(int player) const;
+    QRect LonePieceRect(int player) const;
     QRect DiceRect() const;
     QRect PanelRect() const;
     QColor Background() const;
