@@ -23,7 +23,7 @@ std::string Fill(const CKontorixDoc& doc, const std::string& text, const CGrund&
             const size_t n = static_cast<size_t>(key - '1');
             out += n < r.money.size() ? doc.FormatMoney(r.money[n]) : std::string();
         } else if (key == 'S') {
-            out += IsValidField(r.field) ? doc.fields[r.field].name : std::string();
+            out += doc.FieldName(r.field);
         } else if (key == 'K') {
             out += doc.ChainName(r.chain);
         } else if (key == 'P') {

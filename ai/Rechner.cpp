@@ -71,7 +71,8 @@ bool ComputerWantsToBuy(const CKontorixDoc& doc, int field) {
         return false;
     const CSpieler& p = doc.Current();
     return doc.Funds(p.index) >= doc.fields[field].prices[0] &&
-           !ChainBlocked(doc, doc.fields[field].chain) && doc.Funds(p.index) >= VisitRisk(doc, p.index);
+           !ChainBlocked(doc, doc.fields[field].chain) &&
+           doc.Funds(p.index) >= VisitRisk(doc, p.index);
 }
 
 namespace {
@@ -129,7 +130,8 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc, const CLuecken& mine) {
                 const CSpieler& partner = doc.players[a];
                 deal.partnerCash = SaturatedMoney(1LL * (vj - vi) * Eager(doc, 1, 2));
                 if (deal.partnerCash > doc.Funds(partner.index))
-                    deal.partnerCash = partner.computer ? 0 : static_cast<int>(doc.Funds(partner.index));
+                    deal.partnerCash =
+                        partner.computer ? 0 : static_cast<int>(doc.Funds(partner.index));
             } else if (p.cash > 0) {
                 deal.proposerCash =
                     std::min(SaturatedMoney(1LL * (vi - vj) * Eager(doc, 2, 1)), p.cash / 2);
@@ -246,7 +248,8 @@ std::optional<std::vector<std::pair<int, int>>> PlanExpansion(const CKontorixDoc
     if (doc.Funds(p.index) < risk)
         return std::nullopt;
 
-    std::vector<std::pair<int, int>> plan = SpreadStages(doc, here.chain, (doc.Funds(p.index) - risk) / 2);
+    std::vector<std::pair<int, int>> plan =
+        SpreadStages(doc, here.chain, (doc.Funds(p.index) - risk) / 2);
     return plan;
 }
 

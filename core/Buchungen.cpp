@@ -20,7 +20,8 @@ bool BookDeposit(CKontorixDoc& doc, int payIn, int withdrawal) {
         return false;
     // Nothing to pay in is no payment, so a player in debt can still take money out.
     if (payIn > 0) {
-        if (static_cast<long long>(p.fixedDeposit) + payIn > kMaxMoney || !p.PayForProperty(payIn, credit))
+        if (static_cast<long long>(p.fixedDeposit) + payIn > kMaxMoney ||
+            !p.PayForProperty(payIn, credit))
             return false;
         p.fixedDeposit += payIn;
     }
@@ -49,8 +50,7 @@ void SetInsured(CKontorixDoc& doc, int chain, int kind, bool insured) {
 
 bool TakeOutInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
     if (!IsValidPlayer(player) || !IsValidChain(chain) || !IsValidDisaster(kind) ||
-        ChainInsured(doc, chain, kind) ||
-        !doc.PayForProperty(player, doc.InsurancePrice(chain)))
+        ChainInsured(doc, chain, kind) || !doc.PayForProperty(player, doc.InsurancePrice(chain)))
         return false;
     SetInsured(doc, chain, kind, true);
     return true;

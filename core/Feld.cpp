@@ -1,12 +1,10 @@
 #include "core/Feld.h"
 
 #include "core/Geld.h"
-#include "core/Texte.h"
-#include "core/texts/Brett.h"
 
 #include <algorithm>
 
-void CFeld::InitField(int fieldIndex, int languageBase) {
+void CFeld::InitField(int fieldIndex) {
     if (!IsValidField(fieldIndex))
         return;
     const CFeldDaten& data = FieldData(fieldIndex);
@@ -16,9 +14,6 @@ void CFeld::InitField(int fieldIndex, int languageBase) {
     marked = false;
     insured.fill(false);
     kind = data.kind;
-    name = LoadText(languageBase, FieldNameOffset(fieldIndex));
-    soundFile = FieldSoundFile(fieldIndex);
-    pictureFile = FieldPictureFile(fieldIndex);
     chain = data.chain;
     prices = data.prices;
     yields = data.yields;

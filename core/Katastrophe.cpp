@@ -8,9 +8,8 @@
 
 #include <algorithm>
 
-void CKatastrophe::Init(int disasterKind, int languageBase) {
+void CKatastrophe::Init(int disasterKind) {
     kind = disasterKind;
-    name = LoadText(languageBase, DisasterNameOffset(disasterKind));
 }
 
 void CKatastrophe::Draw(CZufall& random, int largestAmount) {
@@ -26,7 +25,7 @@ std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
     if (doc.disastersOn) {
         for (const auto& d : doc.disasters)
             if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
-                lines.push_back(doc.ChainName(d.chain) + ":" + d.name);
+                lines.push_back(doc.ChainName(d.chain) + ":" + doc.DisasterName(d.kind));
     }
     if (lines.empty())
         lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));

@@ -16,10 +16,9 @@ public:
     int roundsToSitOut = 0;
     int amount = 0;
     bool destroysExpansion = false;
-    std::string name;
-    int kind = 0;
+    int kind = 0; // its name is the document's DisasterName
 
-    void Init(int disasterKind, int languageBase);
+    void Init(int disasterKind);
     // Draws countdown, chain, sitting out, amount and destruction afresh.
     void Draw(CZufall& random, int largestAmount);
 };

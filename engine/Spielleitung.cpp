@@ -287,7 +287,7 @@ void CSpielleitung::SendHome(int player) {
 
 void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
     CSpieler& p = m_doc.Current();
-    Sound(m_doc.fields[feld::kVacation].soundFile, m_doc.soundPlayFully);
+    Sound(m_doc.fieldSounds[feld::kVacation], m_doc.soundPlayFully);
     const std::string text = penalty ? p.name + m_doc.LoadText(kOffsetTripleDoubles)
                                      : p.name + " " + m_doc.LoadText(kOffsetVacation);
     if (showNotice)

@@ -19,7 +19,7 @@ bool CSpielleitung::StartBonus(bool landed) {
     if (landed)
         SoundSlot(EKlang::LandOnStart, true);
     else
-        Sound(m_doc.fields[feld::kStart].soundFile, m_doc.soundPlayFully);
+        Sound(m_doc.fieldSounds[feld::kStart], m_doc.soundPlayFully);
     const int interest = RoundHalfUp(m_doc.depositInterest * 0.01 * p.fixedDeposit);
     // Debt costs twice the deposit rate, and at least 2 of the bonus remain.
     if (p.cash < 0 && !landed) {
@@ -43,7 +43,7 @@ void CSpielleitung::MailField() {
     CSpieler& p = m_doc.Current();
     const CPostkarte card =
         DrawMailCard(DataFileLines(m_doc.MailFile(), kMailFileBytes), m_doc.random);
-    Sound(m_doc.fields[feld::kMail].soundFile, m_doc.soundPlayFully);
+    Sound(m_doc.fieldSounds[feld::kMail], m_doc.soundPlayFully);
 
     const std::string text = Seat(p.index).MailText(card);
     m_ui.ShowNotice(text, m_doc.LoadText(kOffsetMailFor) + " " + p.name, p.pictureFile);
@@ -75,7 +75,7 @@ void CSpielleitung::PriceRise() {
     }
     if (!ownsAny)
         return;
-    Sound(m_doc.fields[feld::kPriceRise].soundFile, m_doc.soundPlayFully);
+    Sound(m_doc.fieldSounds[feld::kPriceRise], m_doc.soundPlayFully);
     m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetPriceRiseNotice), {p.name}),
                     m_doc.LoadText(kOffsetPriceRise), p.pictureFile);
 }
@@ -101,7 +101,7 @@ void CSpielleitung::Casino(ECasino casino) {
 
 void CSpielleitung::CrackPot() {
     CSpieler& p = m_doc.Current();
-    Sound(m_doc.fields[feld::kIgnorance].soundFile, m_doc.soundPlayFully);
+    Sound(m_doc.fieldSounds[feld::kIgnorance], m_doc.soundPlayFully);
     m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetPotCracked) + " " +
                         m_doc.FormatMoney(m_doc.ignorancePot),
                     m_doc.LoadText(kOffsetPotCrackedTitle), p.pictureFile);

@@ -107,8 +107,8 @@ void AddPlayerLines(std::vector<CZeile>& lines, int p) {
 }
 
 void AddFieldSoundLine(std::vector<CZeile>& lines, int f) {
-    lines.push_back({[f](const CKontorixDoc& d) { return OneLine(d.fields[f].soundFile); },
-                     [f](CKontorixDoc& d, const std::string& l) { d.fields[f].soundFile = l; }});
+    lines.push_back({[f](const CKontorixDoc& d) { return OneLine(d.fieldSounds[f]); },
+                     [f](CKontorixDoc& d, const std::string& l) { d.fieldSounds[f] = l; }});
 }
 
 void AddFontLines(std::vector<CZeile>& lines) {

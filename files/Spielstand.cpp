@@ -247,8 +247,7 @@ void AddPlayerLines(std::vector<std::string>& out, const CKontorixDoc& doc, cons
          {p.cash, p.fixedDeposit, doc.CreditLimit(p.index), p.wealth, piece.x, piece.y, p.position})
         out.push_back(std::to_string(value));
     out.push_back(Flag(p.computer));
-    for (int value :
-         {layout.panelX, layout.panelRowY[p.index], home.x, home.y, p.roundsToSitOut})
+    for (int value : {layout.panelX, layout.panelRowY[p.index], home.x, home.y, p.roundsToSitOut})
         out.push_back(std::to_string(value));
 }
 

@@ -176,14 +176,14 @@ CSoundSeite::CSoundSeite(const CKontorixDoc& doc)
       musicFile(doc.musicFile) {}
 
 std::string CSoundSeite::SelectField(CKontorixDoc& doc, const std::string& editedFile, int field) {
-    doc.fields[m_field].soundFile = editedFile.substr(0, kMaxFileNameLength);
+    doc.fieldSounds[m_field] = editedFile.substr(0, kMaxFileNameLength);
     if (IsValidField(field))
         m_field = field;
-    return doc.fields[m_field].soundFile;
+    return doc.fieldSounds[m_field];
 }
 
 void CSoundSeite::Store(CKontorixDoc& doc, const std::string& editedFile) const {
-    doc.fields[m_field].soundFile = editedFile.substr(0, kMaxFileNameLength);
+    doc.fieldSounds[m_field] = editedFile.substr(0, kMaxFileNameLength);
     doc.soundOn = soundOn;
     doc.soundOnlyWhenBuying = soundOnlyWhenBuying;
     doc.soundPlayFully = soundPlayFully;

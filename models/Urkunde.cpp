@@ -15,7 +15,7 @@ std::string CUrkunde::Title() const {
 }
 
 std::string CUrkunde::Name() const {
-    return Shop().name;
+    return m_doc.FieldName(m_field);
 }
 
 std::string CUrkunde::Owner() const {

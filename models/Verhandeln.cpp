@@ -54,7 +54,7 @@ std::string ShopLine(const CKontorixDoc& doc, int field) {
     if (!IsValidField(field))
         return {};
     const CFeld& shop = doc.fields[field];
-    return shop.name + "\t" + doc.FormatMoney(shop.prices[0]);
+    return doc.FieldName(shop.index) + "\t" + doc.FormatMoney(shop.prices[0]);
 }
 
 CMeldung CheckTradeAmounts(const CKontorixDoc& doc, const CHandel& deal, long long proposerCash,

@@ -84,7 +84,7 @@ CKatastrophenbericht DisasterReport(const CKontorixDoc& doc, const CKatastrophe&
     CKatastrophenbericht report;
     report.player = doc.Current().name;
     report.chain = doc.ChainName(disaster.chain);
-    report.description = disaster.name;
+    report.description = doc.DisasterName(disaster.kind);
     report.insured = insured;
     if (insured) {
         report.amount = doc.LoadText(kOffsetPaidByInsurance);

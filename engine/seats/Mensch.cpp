@@ -22,7 +22,7 @@ std::string CMensch::MailText(const CPostkarte& card) {
 bool CMensch::AnswerQuestion() {
     CSpielleitung& e = Engine();
     const CSpieler& p = Self();
-    e.Sound(Doc().fields[p.position].soundFile, Doc().soundPlayFully);
+    e.Sound(Doc().fieldSounds[p.position], Doc().soundPlayFully);
     auto question = DrawQuestion(e.DataFileLines(p.questionFile, kQuestionFileBytes), Doc().random);
     if (!question) {
         Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
@@ -33,7 +33,7 @@ bool CMensch::AnswerQuestion() {
 
 std::optional<int> CMensch::PlayCasino(ECasino casino) {
     const int field = casino == ECasino::Dice ? feld::kDiceCasino : feld::kCardCasino;
-    Engine().Sound(Doc().fields[field].soundFile, Doc().soundPlayFully);
+    Engine().Sound(Doc().fieldSounds[field], Doc().soundPlayFully);
     return Ui().PlayCasino(casino);
 }
 

@@ -34,7 +34,7 @@ CAufzeichnung& CRechner::Recorder() const {
 // ---- Inside its own turn ------------------------------------------------------------------
 
 void CRechner::ShopBought(int field) {
-    Engine().Sound(Doc().fields[field].soundFile, true);
+    Engine().Sound(Doc().fieldSounds[field], true);
 }
 
 void CRechner::AnnounceVisit(int field) {
@@ -100,7 +100,7 @@ void CRechner::InsuredDisaster(int kind) {
     EndInsurance(Doc(), p.index, d.chain, kind);
     if (Doc().Message(EMeldung::ComputerInsurance))
         Ui().ShowNotice(FillIn(Doc().LoadText(kOffsetComputerCancelsInsurance),
-                               {p.name, d.name, Doc().ChainName(d.chain)}),
+                               {p.name, Doc().DisasterName(d.kind), Doc().ChainName(d.chain)}),
                         Doc().LoadText(kOffsetCancelInsuranceTitle), p.pictureFile);
 }
 
@@ -212,13 +212,14 @@ void CRechner::InsureChains(CSpielleitung& engine) {
         if (!doc.OwnsWholeChain(d.chain, p.index) || ChainInsured(doc, d.chain, d.kind))
             continue;
         const int premium = doc.InsurancePrice(d.chain);
-        if (static_cast<long long>(premium) + VisitRisk(doc, p.index) >= Doc().Funds(p.index) ||
+        if (static_cast<long long>(premium) + VisitRisk(doc, p.index) >= doc.Funds(p.index) ||
             !TakeOutInsurance(doc, p.index, d.chain, d.kind))
             continue;
         if (doc.Message(EMeldung::ComputerInsurance))
-            engine.FrontEnd().ShowNotice(FillIn(doc.LoadText(kOffsetComputerTakesOutInsurance),
-                                                {p.name, d.name, doc.ChainName(d.chain)}),
-                                         doc.LoadText(kOffsetTakeOutInsuranceTitle), p.pictureFile);
+            engine.FrontEnd().ShowNotice(
+                FillIn(doc.LoadText(kOffsetComputerTakesOutInsurance),
+                       {p.name, doc.DisasterName(d.kind), doc.ChainName(d.chain)}),
+                doc.LoadText(kOffsetTakeOutInsuranceTitle), p.pictureFile);
     }
     p.insurancePause = CSpieler::kInsurancePause;
 }
@@ -231,7 +232,7 @@ void CRechner::Warnings() {
     if (p.insurancePause != 0 || !OwnsAnyChain(doc, p.index) || !doc.insuranceOn ||
         !doc.disastersOn)
         return;
-    if (static_cast<long long>(doc.warningsPrice) + VisitRisk(doc, p.index) >= Doc().Funds(p.index))
+    if (static_cast<long long>(doc.warningsPrice) + VisitRisk(doc, p.index) >= doc.Funds(p.index))
         return;
     doc.Pay(p.index, doc.warningsPrice);
     Ui().RefreshPanel();
@@ -268,7 +269,7 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
             refunds += policies.back().refund;
         }
     }
-    if (policies.empty() || Doc().Funds(p.index) + refunds < amount)
+    if (policies.empty() || doc.Funds(p.index) + refunds < amount)
         return;
     std::sort(policies.begin(), policies.end(), [](const CPolice& a, const CPolice& b) {
         if (a.threatened != b.threatened)
@@ -278,7 +279,7 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
         return a.refund > b.refund;
     });
     for (const auto& policy : policies) {
-        if (Doc().Funds(p.index) >= amount)
+        if (doc.Funds(p.index) >= amount)
             break;
         EndInsurance(doc, p.index, policy.chain, policy.kind);
     }
@@ -292,12 +293,12 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
 void CRechner::RaiseFunds(long long amount) {
     CKontorixDoc& doc = Doc();
     CSpieler& p = Self();
-    if (!RaisesFunds() || Doc().Funds(p.index) >= amount)
+    if (!RaisesFunds() || doc.Funds(p.index) >= amount)
         return;
     Recorder().Explain(p.index, {kOffsetReasonRaisesFunds, {amount}});
     // Enough of the deposit to cover the gap after the fee, or all of it.
     if (p.fixedDeposit > 0) {
-        const long long gap = amount - Doc().Funds(p.index);
+        const long long gap = amount - doc.Funds(p.index);
         long long take = std::min<long long>(
             p.fixedDeposit,
             gap + WithdrawalFee(doc, static_cast<int>(std::min<long long>(gap, INT32_MAX))));
@@ -306,14 +307,14 @@ void CRechner::RaiseFunds(long long amount) {
                 p.fixedDeposit, take + gap - (take - WithdrawalFee(doc, static_cast<int>(take))));
         Engine().DepositTransaction(false, static_cast<int>(take));
     }
-    if (Doc().Funds(p.index) < amount) {
+    if (doc.Funds(p.index) < amount) {
         long long refunds = 0;
         for (int c = 1; c <= kChainCount; ++c)
             if (doc.OwnsWholeChain(c, p.index))
                 for (int kind = 0; kind < kDisasterCount; ++kind)
                     if (ChainInsured(doc, c, kind))
                         refunds += doc.InsurancePrice(c);
-        if (Doc().Funds(p.index) + refunds >= amount) {
+        if (doc.Funds(p.index) + refunds >= amount) {
             CancelInsurances(Engine(), static_cast<int>(std::min<long long>(amount, INT32_MAX)));
         } else {
             for (int c = 1; c <= kChainCount; ++c)
@@ -323,7 +324,7 @@ void CRechner::RaiseFunds(long long amount) {
         }
     }
     // Always the top stage of the highest-built shop, so the chains stay even.
-    while (Doc().Funds(p.index) < amount) {
+    while (doc.Funds(p.index) < amount) {
         CFeld* top = nullptr;
         for (auto& f : doc.fields)
             if (f.owner == p.index && f.level > 0 &&

@@ -208,7 +208,7 @@ bool CRechnerStark::WantsInsurance() {
     for (const auto& d : doc.disasters)
         if (doc.OwnsWholeChain(d.chain, p.index) && !ChainInsured(doc, d.chain, d.kind) &&
             static_cast<long long>(doc.InsurancePrice(d.chain)) + VisitRisk(doc, p.index) <
-                Doc().Funds(p.index)) {
+                doc.Funds(p.index)) {
             chain = d.chain;
             premium = doc.InsurancePrice(d.chain);
             break;
@@ -308,7 +308,7 @@ CTipp CRechnerStark::Hint(CSpielleitung& engine) {
     if (doc.insuranceOn && doc.disastersOn)
         for (const auto& d : doc.disasters)
             if (doc.OwnsWholeChain(d.chain, self) && !ChainInsured(doc, d.chain, d.kind) &&
-                doc.InsurancePrice(d.chain) <= Doc().Funds(p.index)) {
+                doc.InsurancePrice(d.chain) <= doc.Funds(p.index)) {
                 options.push_back([chain = d.chain, kind = d.kind, self](CSpielleitung& e) {
                     TakeOutInsurance(e.Doc(), self, chain, kind);
                 });

@@ -64,6 +64,8 @@ double ThreadMilliseconds() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// The copy's document stays from one decision to the next; only its game is copied for every
+// continuation.
 struct CVorausschau::CTeile {
     explicit CTeile(const CKontorixDoc& doc) : copy(doc), engine(copy, ui) {
         engine.recorder.explains = false;
@@ -77,15 +79,12 @@ CVorausschau::CVorausschau(std::uint32_t seed) : m_seeds(seed) {}
 
 CVorausschau::~CVorausschau() = default;
 
-double CVorausschau::PlayOn(const CKontorixDoc& doc, int self, bool turnEnds, const CZug& option,
+double CVorausschau::PlayOn(const CSpiel& game, int self, bool turnEnds, const CZug& option,
                             std::uint32_t seed, int horizon) {
-    if (!m_parts)
-        m_parts = std::make_unique<CTeile>(doc);
     CKontorixDoc& copy = m_parts->copy;
     CSpielleitung& engine = m_parts->engine;
-    copy = doc;
+    static_cast<CSpiel&>(copy) = game;
     copy.random = CZufall(seed);
-    copy.soundOn = false;
     for (auto& p : copy.players) {
         p.computer = true;
         p.strength = EStaerke::Normal;
@@ -115,6 +114,12 @@ CAbwaegung CVorausschau::Weigh(const CKontorixDoc& doc, int self, bool turnEnds,
     if (n < 2)
         return result;
     const double start = ThreadMilliseconds();
+    // The language, the files and the rest around the game, as they are now.
+    if (!m_parts)
+        m_parts = std::make_unique<CTeile>(doc);
+    else
+        m_parts->copy = doc;
+    m_parts->copy.soundOn = false;
     std::vector<std::vector<double>> outcomes(n);
     size_t best = 0;
     while (result.rounds < limits.maxRounds) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CKontorixDoc;
+class CSpiel;
 class CSpielleitung;
 
 // How long and how far the strong computer player thinks.
@@ -44,7 +45,7 @@ public:
                      const std::vector<CZug>& options, const CDenkvorgaben& limits);
 
 private:
-    double PlayOn(const CKontorixDoc& doc, int self, bool turnEnds, const CZug& option,
+    double PlayOn(const CSpiel& game, int self, bool turnEnds, const CZug& option,
                   std::uint32_t seed, int horizon);
 
     struct CTeile;

@@ -71,23 +71,20 @@ class CatalogueTest : public ::testing::TestWithParam<CKatalogZeile> {};
 TEST_P(CatalogueTest, FieldIsInitialisedFromTheCatalogue) {
     const CKatalogZeile& row = GetParam();
     CFeld f;
-    f.InitField(row.index, kGerman);
+    f.InitField(row.index);
     EXPECT_EQ(f.index, row.index);
-    EXPECT_EQ(f.name, row.german);
+    EXPECT_EQ(LoadText(kGerman, FieldNameOffset(row.index)), row.german);
     EXPECT_EQ(f.kind, row.kind);
     EXPECT_EQ(f.chain, row.chain);
     EXPECT_EQ(f.prices, row.prices);
     for (int level = 0; level < kLevelCount; ++level)
         EXPECT_EQ(f.VisitFee(level), row.fees[level]) << "level " << level;
     EXPECT_EQ(f.IsBusiness(), row.chain != kNoChain);
-    EXPECT_EQ(f.pictureFile, row.picture);
-    EXPECT_EQ(f.soundFile, row.sound);
+    EXPECT_STREQ(FieldPictureFile(row.index), row.picture);
+    EXPECT_STREQ(FieldSoundFile(row.index), row.sound);
     EXPECT_EQ(f.owner, kNobody);
     EXPECT_EQ(f.level, 0);
-
-    CFeld english;
-    english.InitField(row.index, kEnglish);
-    EXPECT_EQ(english.name, row.english);
+    EXPECT_EQ(LoadText(kEnglish, FieldNameOffset(row.index)), row.english);
 }
 
 INSTANTIATE_TEST_SUITE_P(Board, CatalogueTest, ::testing::ValuesIn(kBoard),
@@ -95,14 +92,14 @@ INSTANTIATE_TEST_SUITE_P(Board, CatalogueTest, ::testing::ValuesIn(kBoard),
 
 TEST(FieldCatalogueTest, TheYieldsAreTheDoubledCatalogueValues) {
     CFeld f;
-    f.InitField(1, kGerman);
+    f.InitField(1);
     EXPECT_EQ(f.yields, (std::array<int, 6>{600, 1000, 800, 400, 1000, 6000}));
     EXPECT_EQ(f.VisitFee(0), f.yields[0]);
 }
 
 TEST(FieldCatalogueTest, PriceSumAddsTheStagesBetween) {
     CFeld f;
-    f.InitField(1, kGerman);
+    f.InitField(1);
     EXPECT_EQ(f.PriceSum(3, 2), 0);
     EXPECT_EQ(f.PriceSum(0, 0), 2000);
     EXPECT_EQ(f.PriceSum(1, 5), 1000 + 1200 + 1300 + 1400 + 4500);
@@ -118,21 +115,21 @@ TEST(FieldCatalogueTest, TheMostExpensiveShop) {
             dearest = row.index;
         }
     CFeld f;
-    f.InitField(dearest, kGerman);
-    EXPECT_EQ(f.name, "Protzki - Edelautos");
+    f.InitField(dearest);
+    EXPECT_EQ(LoadText(kGerman, FieldNameOffset(dearest)), "Protzki - Edelautos");
     EXPECT_EQ(f.prices[0], 10000);
     EXPECT_EQ(f.VisitFee(5), 48600);
 }
 
 TEST(FieldCatalogueTest, ANewGameRestoresTheCatalogueValues) {
     CFeld f;
-    f.InitField(12, kGerman);
+    f.InitField(12);
     f.owner = 2;
     f.level = 4;
     f.marked = true;
     f.insured[6] = true;
     f.yields[0] = 999;
-    f.InitField(12, kGerman);
+    f.InitField(12);
     EXPECT_EQ(f.owner, kNobody);
     EXPECT_EQ(f.level, 0);
     EXPECT_FALSE(f.marked);

@@ -286,7 +286,7 @@ class ReasonTextTest : public ::testing::TestWithParam<CText> {};
 // The expected texts name the shop <S> and the chain <K>, which read as each table has them.
 std::string Expected(const CKontorixDoc& doc, const CText& row, std::string text) {
     for (auto [mark, name] : {std::pair{std::string("<S>"), IsValidField(row.reason.field)
-                                                                ? doc.fields[row.reason.field].name
+                                                                ? doc.FieldName(row.reason.field)
                                                                 : std::string()},
                               std::pair{std::string("<K>"), doc.ChainName(row.reason.chain)}})
         if (const size_t at = text.find(mark); at != std::string::npos)

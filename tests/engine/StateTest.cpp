@@ -361,7 +361,7 @@ TEST(DisasterRecordTest, NewRecordsStayInTheirRanges) {
             const CKatastrophe& d = doc.disasters[i];
             SCOPED_TRACE(i);
             EXPECT_EQ(d.kind, i);
-            EXPECT_EQ(d.name, doc.LoadText(142 + i));
+            EXPECT_EQ(doc.DisasterName(d.kind), doc.LoadText(142 + i));
             EXPECT_GE(d.countdown, 15);
             EXPECT_LE(d.countdown, 50);
             EXPECT_GE(d.chain, 1);
@@ -387,14 +387,14 @@ TEST_P(DisasterDrawTest, ARecordIsDrawnFromFiveDraws) {
     CZufall random(1);
     random.QueueDraws({row.countdown, row.chain, row.rounds, row.factor, row.destroys});
     CKatastrophe d;
-    d.Init(2, kGerman);
+    d.Init(2);
     d.Draw(random, row.largest);
     EXPECT_EQ(d.countdown, row.countdown);
     EXPECT_EQ(d.chain, row.chain);
     EXPECT_EQ(d.roundsToSitOut, row.expectRounds);
     EXPECT_EQ(d.amount, row.expectAmount);
     EXPECT_EQ(d.destroysExpansion, row.expectDestroys);
-    EXPECT_EQ(d.name, "Feuer");
+    EXPECT_EQ(d.kind, 2);
     EXPECT_FALSE(random.HasQueuedDraws());
 }
 
@@ -475,29 +475,27 @@ TEST_F(StateTest, ADealNamingShopsOutsideTheBoardMovesOnlyTheRealOnes) {
 
 // Every value of a field or player, to see that nothing changed.
 auto FieldState(const CFeld& f) {
-    return std::tie(f.index, f.name, f.soundFile, f.prices, f.yields,
-                    f.owner, f.level, f.kind, f.chain, f.pictureFile, f.marked,
+    return std::tie(f.index, f.prices, f.yields, f.owner, f.level, f.kind, f.chain, f.marked,
                     f.insured);
 }
 auto PlayerState(const CSpieler& p) {
-    return std::tie(p.position, p.roundsToSitOut, p.doublesInARow, p.index,
-                    p.name, p.pictureFile, p.miesPictureFile, p.questionFile, p.inGame, p.takesPart,
-                    p.computer, p.insurancePause,
-                    p.cash, p.wealth, p.fixedDeposit, p.wealthCap, p.tradeAttempts,
-                    p.miesFace);
+    return std::tie(p.position, p.roundsToSitOut, p.doublesInARow, p.index, p.name, p.pictureFile,
+                    p.miesPictureFile, p.questionFile, p.inGame, p.takesPart, p.computer,
+                    p.insurancePause, p.cash, p.wealth, p.fixedDeposit, p.wealthCap,
+                    p.tradeAttempts, p.miesFace);
 }
 
 // A field set up and played on keeps every value when asked to become one off the board.
 TEST(RejectedInitTest, AFieldOffTheBoardLeavesTheFieldAsItWas) {
     CFeld field;
-    field.InitField(11, kGerman);
+    field.InitField(11);
     field.owner = 2;
     field.level = 3;
     field.marked = true;
     field.insured[4] = true;
     const CFeld before = field;
     for (int index : {kFieldCount, -1, INT_MIN}) {
-        field.InitField(index, kEnglish);
+        field.InitField(index);
         EXPECT_EQ(FieldState(field), FieldState(before)) << index;
     }
 }

@@ -116,8 +116,8 @@ TEST_F(KonfigurationTest, HandWrittenFileLandsInEveryMember) {
     EXPECT_FALSE(doc.players[2].inGame);
     EXPECT_EQ(doc.players[3].cash, -500);
     EXPECT_EQ(doc.players[3].questionFile, "/home/dieter/quiz.kxf");
-    EXPECT_EQ(doc.fields[0].soundFile, "Klang0.wav");
-    EXPECT_EQ(doc.fields[39].soundFile, "Klang39.wav");
+    EXPECT_EQ(doc.fieldSounds[0], "Klang0.wav");
+    EXPECT_EQ(doc.fieldSounds[39], "Klang39.wav");
     EXPECT_EQ(doc.boardColour, (CFarbe{255, 0, 0}));
     EXPECT_EQ(doc.cardGameColour, (CFarbe{0, 255, 0}));
     EXPECT_EQ(doc.diceGameColour, (CFarbe{0, 0, 255}));
@@ -230,7 +230,7 @@ TEST_F(KonfigurationTest, FirstStartAsksAndWritesTheDefaultsOfTheChosenLanguage)
     };
     for (const auto& [line, text] : expected)
         EXPECT_EQ(lines[line - 1], text) << "line " << line;
-    EXPECT_EQ(lines[25], doc.fields[0].soundFile);
+    EXPECT_EQ(lines[25], doc.fieldSounds[0]);
     EXPECT_EQ(doc.languageBase, kGerman);
 }
 
@@ -406,8 +406,8 @@ TEST_F(KonfigurationTest, ShortFileReadsMissingValuesAsZeroThenChecksTheirRanges
     WriteBytes(File(), Crlf(lines));
     NewGame();
     EXPECT_EQ(doc.players[3].name, "Dieter");
-    EXPECT_EQ(doc.fields[34].soundFile, "Klang34.wav");
-    EXPECT_EQ(doc.fields[35].soundFile, "");
+    EXPECT_EQ(doc.fieldSounds[34], "Klang34.wav");
+    EXPECT_EQ(doc.fieldSounds[35], "");
     EXPECT_FALSE(doc.soundOn);
     EXPECT_EQ(doc.knowledgeBonus, 0);   // 0 is a knowledge bonus
     EXPECT_EQ(doc.warningsPrice, 5000); // 0 is no warnings price
@@ -450,7 +450,7 @@ TEST_F(KonfigurationTest, RoundTripKeepsEveryStoredValue) {
     doc.players[1].name = "Zoë mit Leerzeichen";
     doc.players[3].computer = true;
     doc.players[3].takesPart = doc.players[3].inGame = false;
-    doc.fields[17].soundFile = "/usr/share/sounds/hupe.wav";
+    doc.fieldSounds[17] = "/usr/share/sounds/hupe.wav";
     doc.boardColour = {1, 2, 3};
     doc.messages = {false, true, false, true, false};
     doc.messageFont = {"Noto Serif", 120, 300, 255};

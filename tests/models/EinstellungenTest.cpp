@@ -195,18 +195,18 @@ TEST_F(EinstellungenTest, APatternIsOnlyTakenWhenOneIsChosen) {
 TEST_F(EinstellungenTest, TheEditedSoundGoesToTheFieldShownBeforeTheChange) {
     CSoundSeite page(doc);
     EXPECT_EQ(page.Field(), 0);
-    const std::string start = doc.fields[0].soundFile;
-    EXPECT_EQ(page.SelectField(doc, start, 5), doc.fields[5].soundFile);
-    EXPECT_EQ(page.SelectField(doc, "/home/a/Kasse.wav", 6), doc.fields[6].soundFile);
-    EXPECT_EQ(doc.fields[5].soundFile, "/home/a/Kasse.wav");
-    EXPECT_EQ(doc.fields[0].soundFile, start);
+    const std::string start = doc.fieldSounds[0];
+    EXPECT_EQ(page.SelectField(doc, start, 5), doc.fieldSounds[5]);
+    EXPECT_EQ(page.SelectField(doc, "/home/a/Kasse.wav", 6), doc.fieldSounds[6]);
+    EXPECT_EQ(doc.fieldSounds[5], "/home/a/Kasse.wav");
+    EXPECT_EQ(doc.fieldSounds[0], start);
     EXPECT_EQ(ConfigurationLines(doc)[30], "/home/a/Kasse.wav"); // line 31 of the file
 
     page.soundOn = false;
     page.backgroundMusic = false;
     page.musicFile = "Anders.mid";
     page.Store(doc, "Glocke.wav");
-    EXPECT_EQ(doc.fields[6].soundFile, "Glocke.wav");
+    EXPECT_EQ(doc.fieldSounds[6], "Glocke.wav");
     EXPECT_FALSE(doc.soundOn);
     EXPECT_FALSE(doc.backgroundMusic);
     EXPECT_EQ(doc.musicFile, "Anders.mid");

@@ -147,7 +147,7 @@ TEST_F(AusbauDlgTest, AmountFollowsTheChosenRadioAtOnce) {
 TEST_F(AusbauDlgTest, ShowsTheShopAndThePlayersMoney) {
     w.doc.players[0].cash = 12345;
     CAusbauDlg dialog(w.doc, 1);
-    EXPECT_EQ(FieldText(&dialog, "shop"), QString::fromStdString(w.doc.fields[1].name));
+    EXPECT_EQ(FieldText(&dialog, "shop"), QString::fromStdString(w.doc.FieldName(1)));
     EXPECT_EQ(FieldText(&dialog, "cash"), "12345 Taler");
     EXPECT_EQ(FieldText(&dialog, "credit"),
               QString::fromStdString(w.doc.FormatMoney(w.doc.CreditLimit(0))));

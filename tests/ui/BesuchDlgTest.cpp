@@ -83,12 +83,11 @@ TEST_P(BesuchOpeningTest, ShowsTheVisitAndTheButtonsThatCanHelp) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Zu Besuch!"));
     const QStringList labels = Labels(dialog);
     for (const std::string& text : {Visitor().name, std::string("besucht"), w.doc.players[1].name,
-                                    std::string("in"), w.doc.fields[8].name})
+                                    std::string("in"), w.doc.FieldName(8)})
         EXPECT_TRUE(labels.contains(QString::fromStdString(text))) << text;
     const auto [fee, raisable] = Amounts(dialog);
     EXPECT_EQ(fee->text(), QString::fromStdString(w.doc.FormatMoney(w.doc.fields[8].VisitFee(2))));
-    EXPECT_EQ(raisable->text(),
-              QString::fromStdString(w.doc.FormatMoney(w.doc.Funds(0))));
+    EXPECT_EQ(raisable->text(), QString::fromStdString(w.doc.FormatMoney(w.doc.Funds(0))));
     EXPECT_TRUE(fee->alignment() & Qt::AlignRight);
     EXPECT_TRUE(fee->isReadOnly());
     EXPECT_TRUE(raisable->isReadOnly());
@@ -128,7 +127,7 @@ TEST_F(BesuchDlgTest, PlaysTheShopsSoundOnceShown) {
     CBesuchDlg dialog(w.doc, 8, recorder);
     QTest::qWait(20);
     ASSERT_EQ(recorder.sounds.size(), 1u);
-    EXPECT_EQ(recorder.sounds[0].first, w.doc.fields[8].soundFile);
+    EXPECT_EQ(recorder.sounds[0].first, w.doc.fieldSounds[8]);
     EXPECT_TRUE(recorder.sounds[0].second);
 
     w.doc.soundOnlyWhenBuying = true;
@@ -258,10 +257,7 @@ TEST_F(BesuchDlgTest, AComputersVisitIsShownWithoutButtons) {
 
 class BesuchDlgLayoutTest : public BesuchDlgTest, public ::testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        w.doc.languageBase = GetParam();
-        w.doc.fields[8].name = w.doc.LoadText(FieldNameOffset(8)); // as a new game names it
-    }
+    void SetUp() override { w.doc.languageBase = GetParam(); }
 };
 
 TEST_P(BesuchDlgLayoutTest, FitsInBothLanguages) {
@@ -271,7 +267,7 @@ TEST_P(BesuchDlgLayoutTest, FitsInBothLanguages) {
     ExpectTextsFromTable(dialog, w.doc,
                          {QString::fromStdString(Visitor().name),
                           QString::fromStdString(w.doc.players[1].name),
-                          QString::fromStdString(w.doc.fields[8].name)});
+                          QString::fromStdString(w.doc.FieldName(8))});
     SaveScreenshot(dialog, QStringLiteral("visit"), w.doc);
 }
 

@@ -170,7 +170,7 @@ class KatastropheLayoutTest : public KatastropheDlgTest,
 TEST_P(KatastropheLayoutTest, FitsAndSpeaksTheLanguageInForce) {
     const CLayoutRow& row = GetParam();
     w.doc.languageBase = row.language;
-    fire.Init(2, row.language);
+    fire.Init(2);
     fire.destroysExpansion = true;
     fire.roundsToSitOut = 5;
     CKatastropheDlg dialog(w.doc, fire, row.insured);

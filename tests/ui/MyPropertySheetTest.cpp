@@ -213,19 +213,19 @@ TEST_F(MyPropertySheetTest, AFieldsSoundGoesToItWhenAnotherFieldIsSelected) {
     EXPECT_EQ(fields->itemText(1), QStringLiteral("Adler-Apotheke"));
     QLineEdit* file = nullptr;
     for (auto* edit : sheet.Page(ESeite::Sound)->findChildren<QLineEdit*>())
-        if (edit->text() == QString::fromStdString(w.doc.fields[0].soundFile) && !file)
+        if (edit->text() == QString::fromStdString(w.doc.fieldSounds[0]) && !file)
             file = edit;
     ASSERT_NE(file, nullptr);
     fields->setCurrentIndex(5);
-    EXPECT_EQ(file->text(), QString::fromStdString(w.doc.fields[5].soundFile));
+    EXPECT_EQ(file->text(), QString::fromStdString(w.doc.fieldSounds[5]));
     file->setText(QStringLiteral("/tmp/Kasse.wav"));
     fields->setCurrentIndex(6);
-    EXPECT_EQ(w.doc.fields[5].soundFile, "/tmp/Kasse.wav");
+    EXPECT_EQ(w.doc.fieldSounds[5], "/tmp/Kasse.wav");
     file->setText(QStringLiteral("Glocke.wav"));
     sheet.findChildren<QSlider*>().at(0)->setValue(40);
     sheet.findChildren<QSlider*>().at(1)->setValue(0);
     Ok();
-    EXPECT_EQ(w.doc.fields[6].soundFile, "Glocke.wav");
+    EXPECT_EQ(w.doc.fieldSounds[6], "Glocke.wav");
     EXPECT_EQ(w.settings.SoundVolume(), 40);
     EXPECT_EQ(w.settings.MusicVolume(), 0);
 }

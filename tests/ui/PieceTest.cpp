@@ -1,10 +1,10 @@
-#include "ui/board/KontorixView.h"
-
 #include "core/Brett.h"
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
 #include "engine/Spielleitung.h"
+#include "ui/board/KontorixView.h"
 
+#include <QDir>
 #include <QRegion>
 #include <gtest/gtest.h>
 #include <vector>
@@ -28,13 +28,15 @@ class PieceTest : public ::testing::TestWithParam<CFigurenRow> {};
 TEST_P(PieceTest, PiecesOnOneFieldStayVisible) {
     const CFigurenRow& row = GetParam();
     CDokumentStart start;
+    start.dataDirs = {KONTORIX_DATA_DIR};
     start.largeLayout = row.large;
     CKontorixDoc doc(start);
     doc.OnNewDocument();
     for (int p : row.onField)
         doc.players[p].position = 5;
     const CSpielstatus status;
-    const CKontorixView view(doc, status, row.large);
+    CKontorixView view(doc, status, row.large);
+    view.resize(view.LogicalSize());
 
     const CRechteck field = FieldRect(5, row.large);
     const QRect square(field.left, field.top, Layout(row.large).pieceSize,
@@ -64,17 +66,21 @@ TEST_P(PieceTest, PiecesOnOneFieldStayVisible) {
         const CPunkt home = Layout(row.large).homes[p];
         EXPECT_EQ(view.PieceRect(p).topLeft(), QPoint(home.x, home.y)) << "player " << p;
     }
+    const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));
+    folder.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(view.grab().save(folder.filePath(QStringLiteral("pieces-%1.png").arg(row.name))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Board, PieceTest,
-    ::testing::Values(CFigurenRow{"LargeOne", true, {2}}, CFigurenRow{"LargeTwo", true, {0, 1}},
-                      CFigurenRow{"LargeTwoDiagonal", true, {0, 3}},
-                      CFigurenRow{"LargeThree", true, {0, 2, 3}},
-                      CFigurenRow{"LargeFour", true, {0, 1, 2, 3}},
-                      CFigurenRow{"SmallOne", false, {1}}, CFigurenRow{"SmallTwo", false, {1, 2}},
-                      CFigurenRow{"SmallThree", false, {0, 1, 2}},
-                      CFigurenRow{"SmallFour", false, {0, 1, 2, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Board, PieceTest,
+                         ::testing::Values(CFigurenRow{"LargeOne", true, {2}},
+                                           CFigurenRow{"LargeTwo", true, {0, 1}},
+                                           CFigurenRow{"LargeTwoDiagonal", true, {0, 3}},
+                                           CFigurenRow{"LargeThree", true, {0, 2, 3}},
+                                           CFigurenRow{"LargeFour", true, {0, 1, 2, 3}},
+                                           CFigurenRow{"SmallOne", false, {1}},
+                                           CFigurenRow{"SmallTwo", false, {1, 2}},
+                                           CFigurenRow{"SmallThree", false, {0, 1, 2}},
+                                           CFigurenRow{"SmallFour", false, {0, 1, 2, 3}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

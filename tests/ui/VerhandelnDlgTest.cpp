@@ -325,7 +325,7 @@ TEST_F(VerhandelnDlgTest, DoubleClickShowsTheShopsDeedToLookAtOnly) {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line.center());
     ASSERT_EQ(w.answers.Count<CUrkundeDlg>(), 1);
     EXPECT_EQ(deedButtons, QStringList{QStringLiteral("&OK")});
-    EXPECT_TRUE(deedLabels.contains(Q(w.doc.fields[3].name)));
+    EXPECT_TRUE(deedLabels.contains(Q(w.doc.FieldName(3))));
     EXPECT_EQ(helpInDeed, 114);
     EXPECT_EQ(w.doc.helpContext, CVerhandelnDlg::kHelpContext);
     EXPECT_TRUE(dialog.isVisible());

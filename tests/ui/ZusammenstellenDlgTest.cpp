@@ -73,7 +73,7 @@ TEST_P(ZusammenstellenOpeningTest, ShowsThePresentOwnerAndLevel) {
               "Einrichtung, Waren, Verwaltung und Personal sowie Nutzungsvertrag");
     const auto* name = dialog.findChild<QLineEdit*>();
     ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->text().toStdString(), w.doc.fields[row.field].name);
+    EXPECT_EQ(name->text().toStdString(), w.doc.FieldName(row.field));
     EXPECT_TRUE(name->isReadOnly());
 }
 
@@ -245,7 +245,6 @@ protected:
 
 TEST_P(ZusammenstellenLayoutTest, FitsInBothLanguages) {
     CKontorixDoc& doc = window.doc;
-    doc.fields[4].name = doc.LoadText(FieldNameOffset(4));
     CZusammenstellenDlg dialog(doc, 4, window.ui);
     ExpectLayoutFits(dialog);
     QStringList values;

@@ -5,7 +5,7 @@
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
 #include "engine/Spielleitung.h"
-#include "engine/Vorausschau.h"
+#include "engine/seats/Vorausschau.h"
 #include "files/Konfiguration.h"
 
 #if __has_include("core/Spiel.h")

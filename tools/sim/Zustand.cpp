@@ -72,8 +72,8 @@ void DumpFields(std::ostream& out, const CKontorixDoc& doc) {
     for (const auto& f : doc.fields) {
         out << "    {\"owner\": " << f.owner << ", \"level\": " << f.level
             << ", \"prices\": " << List(f.prices) << ", \"yields\": " << List(f.yields)
-            << ", \"insured\": " << List(f.insured) << ", \"piecesHere\": " << doc.PiecesOn(f.index) << "}"
-            << (f.index + 1 < kFieldCount ? "," : "") << "\n";
+            << ", \"insured\": " << List(f.insured) << ", \"piecesHere\": " << doc.PiecesOn(f.index)
+            << "}" << (f.index + 1 < kFieldCount ? "," : "") << "\n";
     }
     out << "  ],\n";
 }

@@ -53,11 +53,11 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
 
     auto* picture = new CBild;
     picture->setFixedSize(160, 120);
-    picture->setVisible(picture->Load(doc, shop.pictureFile));
+    picture->setVisible(picture->Load(doc, FieldPictureFile(shop.index)));
 
     auto* shopBox = new QGroupBox(Text(doc.LoadText(kOffsetShopGroup)));
     auto* shopLayout = new QVBoxLayout(shopBox);
-    shopLayout->addWidget(ReadOnly("shop", Text(shop.name)));
+    shopLayout->addWidget(ReadOnly("shop", Text(doc.FieldName(shop.index))));
 
     auto* financesBox = new QGroupBox(Text(doc.LoadText(kOffsetYourFinances)));
     auto* finances = new QFormLayout(financesBox);

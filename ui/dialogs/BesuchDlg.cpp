@@ -64,8 +64,8 @@ CBesuchDlg::CBesuchDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
     people->addWidget(Picture(doc, m_visit.OwnerPicture(), portrait), 1, 2,
                       Qt::AlignHCenter | Qt::AlignBottom);
     word(kOffsetVisitIn, 3);
-    name(m_visit.Shop().name, 4);
-    people->addWidget(Picture(doc, m_visit.Shop().pictureFile, QSize(160, 120)), 1, 4,
+    name(doc.FieldName(m_visit.Shop().index), 4);
+    people->addWidget(Picture(doc, FieldPictureFile(m_visit.Shop().index), QSize(160, 120)), 1, 4,
                       Qt::AlignHCenter | Qt::AlignBottom);
     people->setHorizontalSpacing(12);
 
@@ -106,7 +106,7 @@ CBesuchDlg::CBesuchDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
     // hold the notice back.
     if (m_visit.PlaysSound())
         QTimer::singleShot(
-            0, this, [this] { m_ui.PlayWave(m_visit.Shop().soundFile, m_doc.soundPlayFully); });
+            0, this, [this] { m_ui.PlayWave(m_doc.fieldSounds[m_visit.Shop().index], m_doc.soundPlayFully); });
 }
 
 void CBesuchDlg::OpenDeposits() {

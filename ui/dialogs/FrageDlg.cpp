@@ -41,7 +41,7 @@ void CFrageDlg::Build(const std::string& text) {
     m_text->setMinimumSize(380, 160);
     auto* picture = new CBild;
     picture->setFixedSize(120, 120);
-    picture->setVisible(picture->Load(m_doc, m_doc.fields[feld::kQuestion1].pictureFile));
+    picture->setVisible(picture->Load(m_doc, FieldPictureFile(feld::kQuestion1)));
 
     m_ok = new QPushButton(Text(m_doc.LoadText(kOffsetOk)));
     m_yes = new QPushButton(Text(m_doc.LoadText(kOffsetAnswerYes)));

@@ -18,7 +18,7 @@ CKasseDlg::CKasseDlg(const CKontorixDoc& doc, QWidget* parent) : QDialog(parent)
     amount->setReadOnly(true);
     auto* picture = new CBild;
     picture->setFixedSize(120, 90);
-    picture->setVisible(picture->Load(doc, doc.fields[feld::kIgnorance].pictureFile));
+    picture->setVisible(picture->Load(doc, FieldPictureFile(feld::kIgnorance)));
     auto* row = new QHBoxLayout(group);
     row->addWidget(picture);
     row->addWidget(amount, 1);

@@ -64,7 +64,7 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     }
     auto* picture = new CBild;
     picture->setFixedSize(160, 120);
-    picture->setVisible(picture->Load(doc, m_deed.Shop().pictureFile));
+    picture->setVisible(picture->Load(doc, FieldPictureFile(m_deed.Shop().index)));
     auto* top = new QHBoxLayout;
     top->addLayout(form, 1);
     top->addWidget(picture, 0, Qt::AlignTop);
@@ -107,7 +107,7 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     // the deed back.
     if (doc.soundOn)
         QTimer::singleShot(
-            0, this, [this, &doc] { m_ui.PlayWave(m_deed.Shop().soundFile, doc.soundPlayFully); });
+            0, this, [this, &doc] { m_ui.PlayWave(doc.fieldSounds[m_deed.Shop().index], doc.soundPlayFully); });
 }
 
 // An action closes the deed through the cancel path, so the shop is never bought with it.

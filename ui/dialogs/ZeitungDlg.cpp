@@ -30,7 +30,7 @@ CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warn
     list->setMinimumSize(300, 140);
     auto* picture = new CBild;
     picture->setFixedSize(120, 120);
-    picture->setVisible(picture->Load(doc, doc.fields[feld::kNewspaper].pictureFile));
+    picture->setVisible(picture->Load(doc, FieldPictureFile(feld::kNewspaper)));
     auto* text = new QVBoxLayout;
     text->addWidget(rumours);
     text->addWidget(list, 1);

@@ -50,12 +50,12 @@ CZusammenstellenDlg::CZusammenstellenDlg(CKontorixDoc& doc, int field, COberflae
             [this](int id) { m_setup.SelectOwner(id - 1); });
 
     auto* shopGroup = new QGroupBox(Text(doc.LoadText(kOffsetShopGroup)));
-    auto* name = new QLineEdit(Text(doc.fields[field].name));
+    auto* name = new QLineEdit(Text(doc.FieldName(field)));
     name->setReadOnly(true);
     name->setFocusPolicy(Qt::NoFocus);
     auto* picture = new CBild;
     picture->setFixedSize(160, 120);
-    picture->setVisible(picture->Load(doc, doc.fields[field].pictureFile));
+    picture->setVisible(picture->Load(doc, FieldPictureFile(field)));
     auto* shopLayout = new QVBoxLayout(shopGroup);
     shopLayout->addWidget(name);
     shopLayout->addWidget(picture, 0, Qt::AlignHCenter);

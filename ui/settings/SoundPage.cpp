@@ -109,7 +109,7 @@ void CSoundPage::Fill() {
         const QSignalBlocker quiet(m_fields);
         m_fields->setCurrentIndex(m_page.Field());
     }
-    m_soundFile->setText(QString::fromStdString(m_doc.fields[m_page.Field()].soundFile));
+    m_soundFile->setText(QString::fromStdString(m_doc.fieldSounds[m_page.Field()]));
     m_soundOn->setChecked(m_page.soundOn);
     m_onlyWhenBuying->setChecked(m_page.soundOnlyWhenBuying);
     m_playFully->setChecked(m_page.soundPlayFully);
