@@ -63,8 +63,9 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
     auto* finances = new QFormLayout(financesBox);
     finances->addRow(Text(doc.LoadText(kOffsetCashShort)),
                      ReadOnly("cash", Text(doc.FormatMoney(player.cash)), Qt::AlignRight));
-    finances->addRow(Text(doc.LoadText(kOffsetCreditShort)),
-                     ReadOnly("credit", Text(doc.FormatMoney(doc.CreditLimit(player.index))), Qt::AlignRight));
+    finances->addRow(
+        Text(doc.LoadText(kOffsetCreditShort)),
+        ReadOnly("credit", Text(doc.FormatMoney(doc.CreditLimit(player.index))), Qt::AlignRight));
 
     auto* facts = new QVBoxLayout;
     facts->addWidget(shopBox);

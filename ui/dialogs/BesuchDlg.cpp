@@ -105,8 +105,9 @@ CBesuchDlg::CBesuchDlg(CKontorixDoc& doc, int field, COberflaeche& ui, QWidget* 
     // The shop's sound once the notice is on screen, so a sound played to its end does not
     // hold the notice back.
     if (m_visit.PlaysSound())
-        QTimer::singleShot(
-            0, this, [this] { m_ui.PlayWave(m_doc.fieldSounds[m_visit.Shop().index], m_doc.soundPlayFully); });
+        QTimer::singleShot(0, this, [this] {
+            m_ui.PlayWave(m_doc.fieldSounds[m_visit.Shop().index], m_doc.soundPlayFully);
+        });
 }
 
 void CBesuchDlg::OpenDeposits() {

@@ -106,8 +106,9 @@ CUrkundeDlg::CUrkundeDlg(CKontorixDoc& doc, int field, EUrkundeModus mode, COber
     // The shop's sound once the deed is on screen, so a sound played to its end does not hold
     // the deed back.
     if (doc.soundOn)
-        QTimer::singleShot(
-            0, this, [this, &doc] { m_ui.PlayWave(doc.fieldSounds[m_deed.Shop().index], doc.soundPlayFully); });
+        QTimer::singleShot(0, this, [this, &doc] {
+            m_ui.PlayWave(doc.fieldSounds[m_deed.Shop().index], doc.soundPlayFully);
+        });
 }
 
 // An action closes the deed through the cancel path, so the shop is never bought with it.
