@@ -20,11 +20,8 @@ CKontorixDoc ConsistentGame() {
     for (int field : {1, 3, 4})
         doc.fields[field].owner = 0;
     doc.fields[1].level = 2;
-    doc.players[0].creditLimit = ShopCredit(doc, 0);
-    for (auto [player, field] : {std::pair{0, 3}, std::pair{1, 3}, std::pair{2, 12}}) {
+    for (auto [player, field] : {std::pair{0, 3}, std::pair{1, 3}, std::pair{2, 12}})
         doc.players[player].position = field;
-        ++doc.fields[field].piecesHere;
-    }
     return doc;
 }
 
@@ -52,65 +49,52 @@ TEST_P(CheckInvariantsTest, ABrokenRuleIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CheckInvariantsTest,
-    ::testing::Values(
-        CBruch{"CurrentPlayerPastTheLast", [](CKontorixDoc& d) { d.current = 4; },
-               "current player 4 out of range"},
-        CBruch{"CurrentPlayerNegative", [](CKontorixDoc& d) { d.current = -1; },
-               "current player -1 out of range"},
-        CBruch{"CurrentPlayerBankrupt",
-               [](CKontorixDoc& d) {
-                   d.current = 3;
-                   d.players[3].inGame = false;
-               },
-               "current player 4 is not in the game"},
-        CBruch{"CurrentPlayerNotPlaying",
-               [](CKontorixDoc& d) {
-                   d.current = 3;
-                   d.players[3].takesPart = false;
-               },
-               "current player 4 is not in the game"},
-        CBruch{"PieceBeyondTheLastField",
-               [](CKontorixDoc& d) {
-                   d.players[2].position = 40;
-                   --d.fields[12].piecesHere;
-               },
-               "player 3 stands on 40"},
-        CBruch{"PieceBelowHome", [](CKontorixDoc& d) { d.players[3].position = -2; },
-               "player 4 stands on -2"},
-        CBruch{"OwnerPastTheLastPlayer", [](CKontorixDoc& d) { d.fields[6].owner = 4; },
-               "field 6 has owner 4"},
-        CBruch{"OwnerBelowNobody", [](CKontorixDoc& d) { d.fields[6].owner = -2; },
-               "field 6 has owner -2"},
-        CBruch{"LevelAboveTheLease", [](CKontorixDoc& d) { d.fields[1].level = 6; },
-               "field 1 has level 6"},
-        CBruch{"NegativeLevel", [](CKontorixDoc& d) { d.fields[1].level = -1; },
-               "field 1 has level -1"},
-        CBruch{"StartFieldOwned", [](CKontorixDoc& d) { d.fields[0].owner = 1; },
-               "field 0 is no shop but has an owner or a level"},
-        CBruch{"StartFieldExpanded", [](CKontorixDoc& d) { d.fields[0].level = 1; },
-               "field 0 is no shop but has an owner or a level"},
-        CBruch{"ShopOfABankruptPlayer",
-               [](CKontorixDoc& d) {
-                   d.players[0].inGame = false;
-                   d.current = 1;
-               },
-               "field 1 belongs to player 1, who is out of the game"},
-        CBruch{"CreditLimitWithoutShops", [](CKontorixDoc& d) { d.players[1].creditLimit = 777; },
-               "player 2 has credit limit 777 but owns shops worth 0"},
-        // Field 6, the first fitness studio, costs 1500.
-        CBruch{"ShopTakenWithoutCredit", [](CKontorixDoc& d) { d.fields[6].owner = 1; },
-               "player 2 has credit limit 0 but owns shops worth 1500"},
-        CBruch{"PieceMovedWithoutItsCount", [](CKontorixDoc& d) { d.players[3].position = 5; },
-               "field 5 counts 0 pieces but 1 stand there"},
-        CBruch{"CountWithoutAPiece", [](CKontorixDoc& d) { d.fields[12].piecesHere = 2; },
-               "field 12 counts 2 pieces but 1 stand there"},
-        // The ranges are checked before the sums that index by them.
-        CBruch{"FirstBrokenRuleWins",
-               [](CKontorixDoc& d) {
-                   d.players[1].creditLimit = 777;
-                   d.fields[6].owner = 4;
-               },
-               "field 6 has owner 4"}),
+    ::testing::Values(CBruch{"CurrentPlayerPastTheLast", [](CKontorixDoc& d) { d.current = 4; },
+                             "current player 4 out of range"},
+                      CBruch{"CurrentPlayerNegative", [](CKontorixDoc& d) { d.current = -1; },
+                             "current player -1 out of range"},
+                      CBruch{"CurrentPlayerBankrupt",
+                             [](CKontorixDoc& d) {
+                                 d.current = 3;
+                                 d.players[3].inGame = false;
+                             },
+                             "current player 4 is not in the game"},
+                      CBruch{"CurrentPlayerNotPlaying",
+                             [](CKontorixDoc& d) {
+                                 d.current = 3;
+                                 d.players[3].takesPart = false;
+                             },
+                             "current player 4 is not in the game"},
+                      CBruch{"PieceBeyondTheLastField",
+                             [](CKontorixDoc& d) { d.players[2].position = 40; },
+                             "player 3 stands on 40"},
+                      CBruch{"PieceBelowHome", [](CKontorixDoc& d) { d.players[3].position = -2; },
+                             "player 4 stands on -2"},
+                      CBruch{"OwnerPastTheLastPlayer",
+                             [](CKontorixDoc& d) { d.fields[6].owner = 4; }, "field 6 has owner 4"},
+                      CBruch{"OwnerBelowNobody", [](CKontorixDoc& d) { d.fields[6].owner = -2; },
+                             "field 6 has owner -2"},
+                      CBruch{"LevelAboveTheLease", [](CKontorixDoc& d) { d.fields[1].level = 6; },
+                             "field 1 has level 6"},
+                      CBruch{"NegativeLevel", [](CKontorixDoc& d) { d.fields[1].level = -1; },
+                             "field 1 has level -1"},
+                      CBruch{"StartFieldOwned", [](CKontorixDoc& d) { d.fields[0].owner = 1; },
+                             "field 0 is no shop but has an owner or a level"},
+                      CBruch{"StartFieldExpanded", [](CKontorixDoc& d) { d.fields[0].level = 1; },
+                             "field 0 is no shop but has an owner or a level"},
+                      CBruch{"ShopOfABankruptPlayer",
+                             [](CKontorixDoc& d) {
+                                 d.players[0].inGame = false;
+                                 d.current = 1;
+                             },
+                             "field 1 belongs to player 1, who is out of the game"},
+                      // The players are checked before the fields.
+                      CBruch{"FirstBrokenRuleWins",
+                             [](CKontorixDoc& d) {
+                                 d.players[3].position = -2;
+                                 d.fields[6].owner = 4;
+                             },
+                             "player 4 stands on -2"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

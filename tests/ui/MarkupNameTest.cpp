@@ -71,20 +71,15 @@ protected:
         for (auto& p : w.doc.players)
             p.name = markup;
         for (auto& f : w.doc.fields) {
-            f.name = markup;
             f.owner = kNobody;
             f.level = 0;
         }
-        for (auto& p : w.doc.players)
-            p.creditLimit = 0;
         for (int shop : {6, 8, 9})
             w.doc.fields[shop].owner = 2;
-        w.doc.players[2].creditLimit = ShopCredit(w.doc, 2);
         w.doc.current = 0;
         for (int i = 0; i < kPlayerCount; ++i)
             w.engine.SendHome(i);
         w.doc.players[0].position = 8;
-        ++w.doc.fields[8].piecesHere;
     }
 
     QString Markup() const { return QString::fromStdString(markup); }

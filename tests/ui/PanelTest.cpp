@@ -192,7 +192,7 @@ TEST(PanelAmountTest, EveryAmountFitsItsColumn) {
         CKontorixDoc doc(start);
         OpenDocument(doc);
         doc.players[0].cash = INT_MIN;
-        doc.players[0].creditLimit = INT_MAX;
+        GiveCredit(doc, 0, INT_MAX);
         const CSpielstatus status;
         CKontorixView view(doc, status, large);
         view.resize(view.LogicalSize());
