@@ -1,6 +1,7 @@
 // Names and texts from files or players are shown exactly as they are in every dialog that shows
 // them: a name that looks like markup becomes no heading and loads no picture.
 
+#include "DialogCheck.h"
 #include "TestWindow.h"
 #include "files/Rangliste.h"
 #include "files/Spielstand.h"
@@ -98,6 +99,8 @@ class MarkupInDialogTest : public MarkupNameTest, public ::testing::WithParamInt
 TEST_P(MarkupInDialogTest, ShowsTheNameAsPlainText) {
     const auto dialog = GetParam().open(w, markup);
     ExpectShownAsPlainText(*dialog, Markup());
+    SaveScreenshot(*dialog, QStringLiteral("markup-") + QString::fromLatin1(GetParam().what),
+                   w.doc);
 }
 
 const std::vector<CDialog> kDialoge = {
@@ -185,6 +188,8 @@ TEST(LongNameTest, TheHighScoreDialogFitsTheSmallScreen) {
     ASSERT_TRUE(list.SaveList(HighScorePath(w.doc)));
     CRanglisteDlg dialog(w.doc, false, w.ui);
     EXPECT_LE(dialog.sizeHint().width(), 800);
+    ExpectLayoutFits(dialog);
+    SaveScreenshot(dialog, QStringLiteral("high-scores-long-name"), w.doc);
     const auto* rows = dialog.findChild<QTreeWidget*>();
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->topLevelItem(0)->text(1).toStdString(), name);
