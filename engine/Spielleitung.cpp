@@ -112,23 +112,54 @@ bool CSpielleitung::AbortGame() {
     for (int i = 0; i < kPlayerCount; ++i)
         SendHome(i);
     NewGame(false); // reads the configuration again
-    status.gameStarted = false;
     m_doc.ignorancePot = 0;
     status.newGame = false;
     return true;
 }
 
 CDateiErgebnis CSpielleitung::LoadGame(const std::filesystem::path& path) {
-    if (!AbortGame())
+    if (RefusedWhileBusy())
         return CDateiErgebnis::Failed(0);
-    const CDateiErgebnis result = ::LoadGame(m_doc, path);
+    std::vector<std::string> lines;
+    if (CDateiErgebnis read = ReadSavedGame(path, lines); !read)
+        return read;
+    {
+        // Tried on a copy first, so that a refused file leaves the running game untouched.
+        CKontorixDoc trial = m_doc;
+        if (CDateiErgebnis fits = ::LoadGame(trial, lines); !fits)
+            return fits;
+    }
+    if (!ConfirmAbort())
+        return CDateiErgebnis::Failed(0);
+    AbortGame();
+    // The fresh game is the one the copy took the file into, so the file fits again.
+    const CDateiErgebnis result = ApplySavedGame(m_doc, lines);
+    if (result) {
+        m_doc.title = TitleFromPath(path);
+        status.gameStarted = true;
+        m_fileLines = SavedGameLines(m_doc);
+    }
     CheckState(m_doc, "loading a game");
     for (int i = 0; i < kPlayerCount; ++i)
         m_ui.PlacePiece(i);
     m_ui.InvalidateAll();
     m_ui.RefreshPanel();
-    status.newGame = false;
     return result;
+}
+
+CDateiErgebnis CSpielleitung::SaveGame(const std::filesystem::path& path) {
+    if (RefusedWhileBusy())
+        return CDateiErgebnis::Failed(0);
+    const CDateiErgebnis result = ::SaveGame(m_doc, path);
+    if (result) {
+        m_doc.title = TitleFromPath(path);
+        m_fileLines = SavedGameLines(m_doc);
+    }
+    return result;
+}
+
+bool CSpielleitung::UnsavedGame() const {
+    return status.gameStarted && SavedGameLines(m_doc) != m_fileLines;
 }
 
 bool CSpielleitung::SetSetupMode(bool on) {
@@ -378,6 +409,7 @@ void CSpielleitung::NewGame(bool showHighScores) {
     m_doc.title = m_doc.LoadText(kOffsetNewGame);
     status.dieA = 0;
     status.dieB = 1;
+    status.gameStarted = false;
     m_ui.RefreshPanel();
     m_ui.InvalidateAll();
     status.newGame = true;

@@ -24,7 +24,7 @@ struct CSpielstatus {
     int dieB = 0;
     bool newGame = false;     // a new game was set up during the running turn
     bool setupMode = false;   // a position is being composed; rolling is refused
-    bool gameStarted = false; // set by the first roll
+    bool gameStarted = false; // a game to lose: set by the first roll and by loading
     bool pieceMoving = false; // a piece walks across the board
 };
 
@@ -75,12 +75,18 @@ public:
     // end disables the commands that change the game meanwhile; the commands below refuse
     // anyway, telling the person so (offset 67).
     bool Busy() const { return m_ui.InTurn() || status.pieceMoving; }
-    // Whether the running game may be given up: asks once the game has started (offset 59).
+    // Whether the running game may be given up: asks once a game is under way (offset 59).
     bool ConfirmAbort();
     // Gives up the running game: pieces home, a fresh game without high scores, pot empty.
     bool AbortGame();
-    // AbortGame, then the saved game; a refusal while busy was shown already (message 0).
+    // Reads the saved game; only once it reads well, asks ConfirmAbort, gives up the running
+    // game and puts the file's game in its place, named after the file. A file that cannot be
+    // read, a "No" and a refusal while busy (both message 0) leave the running game as it was.
     CDateiErgebnis LoadGame(const std::filesystem::path& path);
+    // Writes the game to the file and names the game after it.
+    CDateiErgebnis SaveGame(const std::filesystem::path& path);
+    // A game is under way that differs from the one last saved or loaded: quitting loses it.
+    bool UnsavedGame() const;
     // After the front end's question (offset 58 or 102); leaving the mode gives up the game.
     bool SetSetupMode(bool on);
     // The window asks this before any other command that changes the game: trading, deposits,
@@ -159,7 +165,8 @@ private:
     void Transfer(int shop, int from, int to);
     void EndChainInsurances(int chain, int owner);
 
-    long long m_lastNeed = 0; // the payment RaiseFunds was last asked for
+    long long m_lastNeed = 0;             // the payment RaiseFunds was last asked for
+    std::vector<std::string> m_fileLines; // the game as last saved or loaded
 
     CKontorixDoc& m_doc;
     CTurnFrontEnd m_ui;

@@ -57,6 +57,10 @@ namespace {
 
 constexpr int kLongestThinkMs = 10000;
 
+std::string RecentName(int index) {
+    return "recentGame" + std::to_string(index + 1);
+}
+
 std::string StrengthName(int player) {
     return "computerStrength" + std::to_string(player + 1);
 }
@@ -91,4 +95,34 @@ void CProgrammeinstellungen::StoreComputerStrengths(
     const std::array<CSpieler, kPlayerCount>& players) {
     for (const auto& p : players)
         SetComputerStrength(p.index, p.strength);
+}
+
+std::vector<std::filesystem::path> CProgrammeinstellungen::RecentGames() const {
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < kRecentGames; ++i)
+        if (const std::string file = Text(RecentName(i)); !file.empty())
+            files.emplace_back(file);
+    return files;
+}
+
+std::filesystem::path CProgrammeinstellungen::GameFolder() const {
+    return Text("gameFolder");
+}
+
+void CProgrammeinstellungen::RememberGame(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    // A line break would split the line the name is kept in.
+    if (name.empty() || name.find_first_of("\r\n") != std::string::npos)
+        return;
+    std::vector<std::filesystem::path> files = RecentGames();
+    std::erase(files, file);
+    files.insert(files.begin(), file);
+    files.resize(std::min<size_t>(files.size(), kRecentGames));
+    for (int i = 0; i < kRecentGames; ++i) {
+        if (i < static_cast<int>(files.size()))
+            SetText(RecentName(i), files[i].string());
+        else
+            m_values.erase(RecentName(i));
+    }
+    SetText("gameFolder", file.parent_path().string());
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 // Settings the configuration file has no line for (speed, volumes, computer strengths, window
 // state), kept as "name=value" lines in "Kontorix.conf" beside it. Unknown names are kept, so
@@ -40,6 +41,14 @@ public:
     static constexpr int kDefaultThinkMs = 100;
     int ThinkMs() const;
     void SetThinkMs(int ms);
+    // The saved games last saved or loaded, newest first ("recentGame1".."recentGame5"), and the
+    // folder the file dialogs open in: the last one's ("gameFolder"); empty when none.
+    static constexpr int kRecentGames = 5;
+    std::vector<std::filesystem::path> RecentGames() const;
+    std::filesystem::path GameFolder() const;
+    // Puts the file at the top of the recent games, once, and its folder into gameFolder.
+    void RememberGame(const std::filesystem::path& file);
+
     // The stored strengths into the players of a game, and back.
     void ApplyComputerStrengths(std::array<CSpieler, kPlayerCount>& players) const;
     void StoreComputerStrengths(const std::array<CSpieler, kPlayerCount>& players);

@@ -307,18 +307,31 @@ CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& pa
     return CDateiErgebnis::Done();
 }
 
-CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path) {
-    ResetForLoad(doc);
-    const auto file = ReadTextLines(path, kSavedGameBytes);
+CDateiErgebnis ReadSavedGame(const std::filesystem::path& path, std::vector<std::string>& lines) {
+    auto file = ReadTextLines(path, kSavedGameBytes);
     if (!file)
         return CDateiErgebnis::Failed(kLoadMessage, file.error);
     if (!file.lastLineEnded && file.lines.size() <= static_cast<size_t>(kSavedGameLines))
         return CDateiErgebnis::Failed(kLoadMessage, "line " + std::to_string(file.lines.size()) +
                                                         " is cut off: it has no line end");
-    const CDateiErgebnis result = ApplySavedGame(doc, file.lines);
+    lines = std::move(file.lines);
+    return CDateiErgebnis::Done();
+}
+
+CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path) {
+    ResetForLoad(doc);
+    std::vector<std::string> lines;
+    if (CDateiErgebnis read = ReadSavedGame(path, lines); !read)
+        return read;
+    const CDateiErgebnis result = ApplySavedGame(doc, lines);
     if (result)
         doc.title = TitleFromPath(path);
     return result;
+}
+
+CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::vector<std::string>& lines) {
+    ResetForLoad(doc);
+    return ApplySavedGame(doc, lines);
 }
 
 // Folders such as ".local" or "Alt.1" and a leading "./" say nothing about the game, so only

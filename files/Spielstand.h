@@ -21,6 +21,11 @@ CDateiErgebnis SaveGame(const CKontorixDoc& doc, const std::filesystem::path& pa
 // regular file, more than kSavedGameBytes, its last line cut off) or holds a value the game
 // cannot play with; the fresh game then stays.
 CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::filesystem::path& path);
+// The same with the file's lines already read, without the title.
+CDateiErgebnis LoadGame(CKontorixDoc& doc, const std::vector<std::string>& lines);
+// The lines of the saved game at path, unchecked; offset 56 and the reason when the file cannot
+// be read, is too large or is cut off.
+CDateiErgebnis ReadSavedGame(const std::filesystem::path& path, std::vector<std::string>& lines);
 
 // The file name up to its last "." ("/" and "\\" both end a folder); empty when the name has
 // no ".".

@@ -1,6 +1,5 @@
 #include "models/Versicherung.h"
 
-#include "ai/Rechner.h"
 #include "core/Buchungen.h"
 #include "core/Texte.h"
 #include "core/texts/Kauf.h"

@@ -12,3 +12,4 @@ inline constexpr int kHighScoreMissingMessage = 140;
 inline constexpr int kHighScoreWriteMessage = 141;
 inline constexpr int kHighScoreDeleteMessage = 165;
 inline constexpr int kHighScoreDeleteQuestion = 166;
+inline constexpr int kOffsetSaveBeforeQuit = 960;

@@ -12,7 +12,7 @@
 namespace {
 
 // Texts that read the same in both languages.
-const std::set<std::string> kSameInBothLanguages = {"Bank", "in", "&OK", "&Info", "Name:", "%"};
+const std::set<std::string> kSameInBothLanguages = {"Bank", "in", "&OK", "Name:", "%"};
 
 // Both tables sit below the gap between the language bases.
 constexpr int kLastOffset = kEnglish - kGerman - 1;

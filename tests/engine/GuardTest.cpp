@@ -4,7 +4,9 @@
 #include "files/Spielstand.h"
 
 #include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -160,6 +162,7 @@ const CBefehl kCommands[] = {
     {"NewGame", [](CTisch& t) { return t.engine.ConfirmAbort() && t.engine.AbortGame(); }, true},
     {"AbortGame", [](CTisch& t) { return t.engine.AbortGame(); }, true},
     {"Load", [](CTisch& t) { return t.engine.LoadGame(t.savedGame).ok; }, true},
+    {"Save", [](CTisch& t) { return t.engine.SaveGame(t.savedGame).ok; }, true},
     {"SetupMode", [](CTisch& t) { return t.engine.SetSetupMode(true); }, true},
     {"Trade",
      [](CTisch& t) {
@@ -346,7 +349,7 @@ TEST_F(GuardCommandTest, AbortGameSetsUpAFreshGameWithoutHighScores) {
     ExpectConsistent();
 }
 
-TEST_F(GuardCommandTest, LoadGivesUpTheGameAndTakesTheFile) {
+TEST_F(GuardCommandTest, LoadAsksOnceTheFileIsReadThenGivesUpTheGameAndTakesTheFile) {
     CTisch arranged;
     arranged.Shop();
     const auto file = arranged.Save();
@@ -357,25 +360,95 @@ TEST_F(GuardCommandTest, LoadGivesUpTheGameAndTakesTheFile) {
     engine.Roll();
     doc.ignorancePot = 900;
     ui.log.clear();
+    ui.yesNoAnswers = {true};
     const CDateiErgebnis result = engine.LoadGame(file);
     EXPECT_TRUE(result.ok);
+    EXPECT_EQ(ui.questions, std::vector<std::string>{Text(59)});
     EXPECT_EQ(FirstDifference(SavedGameLines(reader.doc), SavedGameLines(doc)), std::nullopt);
     EXPECT_EQ(Player(0).position, 0);
     EXPECT_EQ(Player(1).position, 19);
     EXPECT_EQ(doc.ignorancePot, 700);
-    EXPECT_FALSE(engine.status.gameStarted);
+    EXPECT_EQ(doc.title, file.stem().string());
+    // A loaded game is a game to lose: the next command that replaces it asks.
+    EXPECT_TRUE(engine.status.gameStarted);
     EXPECT_FALSE(engine.status.newGame);
+    EXPECT_FALSE(engine.UnsavedGame());
     // Drawn again once the file is in.
     ASSERT_GE(ui.log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(ui.log.end() - 6, ui.log.end()),
               (std::vector<std::string>{"PlacePiece 0", "PlacePiece 1", "PlacePiece 2",
                                         "PlacePiece 3", "InvalidateAll", "RefreshPanel"}));
     ExpectConsistent();
-
-    const CDateiErgebnis missing = engine.LoadGame(file.string() + ".gone");
-    EXPECT_FALSE(missing.ok);
-    EXPECT_EQ(missing.message, kLoadMessage);
     EXPECT_TRUE(ui.messages.empty()); // the front end tells about the file
+}
+
+// What cannot be read or is declined leaves the game exactly as it was, random stream included.
+TEST_F(GuardCommandTest, ARefusedOrDeclinedLoadLeavesTheGameAsItWas) {
+    CTisch arranged;
+    arranged.Shop();
+    const auto file = arranged.Save();
+    const auto damaged = arranged.savedGame.string() + ".damaged";
+    {
+        std::ofstream out(damaged);
+        out << "-7\r\n";
+    }
+    const struct {
+        const char* name;
+        std::string file;
+        std::deque<bool> answers;
+        int message;
+        size_t questions;
+    } rows[] = {
+        {"missing", file.string() + ".gone", {}, kLoadMessage, 0},
+        {"damaged", damaged, {}, kLoadMessage, 0},
+        {"declined", file.string(), {false}, 0, 1},
+    };
+    Vacation();
+    engine.Roll();
+    doc.title = "Partie";
+    for (const auto& row : rows) {
+        const auto before = State(doc, engine);
+        ui.questions.clear();
+        ui.yesNoAnswers = row.answers;
+        const CDateiErgebnis result = engine.LoadGame(row.file);
+        EXPECT_FALSE(result.ok) << row.name;
+        EXPECT_EQ(result.message, row.message) << row.name;
+        EXPECT_EQ(ui.questions.size(), row.questions) << row.name;
+        EXPECT_EQ(FirstDifference(before, State(doc, engine)), std::nullopt) << row.name;
+    }
+    std::filesystem::remove(damaged);
+}
+
+TEST_F(GuardCommandTest, SavingNamesTheGameAndOnlyAChangeSinceMakesItUnsaved) {
+    Vacation();
+    EXPECT_FALSE(engine.UnsavedGame()) << "nothing played yet";
+    engine.Roll();
+    EXPECT_TRUE(engine.UnsavedGame());
+    const auto file = Save(); // the table's file name, written by the engine below
+    ASSERT_TRUE(engine.SaveGame(file));
+    EXPECT_EQ(doc.title, file.stem().string());
+    EXPECT_FALSE(engine.UnsavedGame());
+    NextRoll(3, 4);
+    engine.Roll();
+    EXPECT_TRUE(engine.UnsavedGame());
+
+    const CDateiErgebnis refused = engine.SaveGame(std::filesystem::path("/proc/kontorix/P.kxs"));
+    EXPECT_EQ(refused.message, kSaveMessage);
+    EXPECT_EQ(doc.title, file.stem().string());
+    EXPECT_TRUE(engine.UnsavedGame());
+}
+
+// A won game is over: the new one set up after it has nothing to lose yet.
+TEST_F(GuardCommandTest, AfterAWinTheNewGameAsksNothing) {
+    Vacation();
+    engine.Roll();
+    ASSERT_TRUE(engine.status.gameStarted);
+    engine.DeclareWinner(0);
+    EXPECT_FALSE(engine.status.gameStarted);
+    EXPECT_FALSE(engine.UnsavedGame());
+    ui.questions.clear();
+    EXPECT_TRUE(engine.ConfirmAbort());
+    EXPECT_TRUE(ui.questions.empty());
 }
 
 TEST_F(GuardCommandTest, LeavingSetupModeGivesUpTheComposedGame) {

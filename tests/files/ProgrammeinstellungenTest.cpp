@@ -129,3 +129,21 @@ TEST_F(ProgrammeinstellungenTest, DamagedStrengthsFallBackToNormal) {
 }
 
 } // namespace
+
+TEST_F(ProgrammeinstellungenTest, RecentGamesKeepTheLastFiveNewestFirstEachOnce) {
+    CProgrammeinstellungen s;
+    EXPECT_TRUE(s.RecentGames().empty());
+    EXPECT_EQ(s.GameFolder(), fs::path());
+    for (const char* name :
+         {"/a/1.kxs", "/a/2.kxs", "/b/3.kxs", "/a/4.kxs", "/a/5.kxs", "/a/6.kxs", "/b/3.kxs"})
+        s.RememberGame(name);
+    // A line break would end the line the name is stored in: such a name is not kept.
+    s.RememberGame("/a/zwei\nZeilen.kxs");
+    ASSERT_TRUE(s.Save(File()));
+
+    CProgrammeinstellungen read;
+    read.Load(File());
+    EXPECT_EQ(read.RecentGames(),
+              (std::vector<fs::path>{"/b/3.kxs", "/a/6.kxs", "/a/5.kxs", "/a/4.kxs", "/a/2.kxs"}));
+    EXPECT_EQ(read.GameFolder(), fs::path("/b"));
+}

@@ -14,7 +14,9 @@
 #include <QLayout>
 #include <QSet>
 #include <QTabBar>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -104,6 +106,47 @@ void ExpectLayoutFits(QWidget& dialog) {
         if (Shown(w) && CarriesText(w) && !ComposedInside(w->parentWidget()))
             ExpectTextFits(w);
     ExpectNoOverlap(&dialog);
+    ExpectDistinctMnemonics(dialog);
+}
+
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+        ++i; // "&&" shows one '&'
+    }
+    return {};
+}
+
+void ExpectDistinctMnemonics(QWidget& dialog) {
+    LayOut(dialog);
+    std::map<QChar, QString> taken;
+    auto take = [&](const QString& text) {
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            return;
+        const auto [it, fresh] = taken.emplace(key, text);
+        EXPECT_TRUE(fresh) << "\"" << text.toStdString() << "\" and \"" << it->second.toStdString()
+                           << "\" share Alt+" << QString(key).toStdString() << " in "
+                           << dialog.windowTitle().toStdString();
+    };
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        if (auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                take(tabs->tabText(i));
+        } else if (auto* label = qobject_cast<const QLabel*>(w);
+                   label &&
+                   (label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))) {
+            continue; // rich text has no mnemonics
+        } else if (CarriesText(w)) {
+            take(ShownText(w));
+        }
+    }
 }
 
 void ExpectTextsFromTable(const QWidget& dialog, const CKontorixDoc& doc,

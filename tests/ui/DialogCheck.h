@@ -15,6 +15,13 @@ class QWidget;
 // geometry), and no two visible sibling widgets overlap. Shows and lays out the dialog first.
 void ExpectLayoutFits(QWidget& dialog);
 
+// The key a '&' in the text makes its shortcut, in lower case; none for no single '&'.
+QChar Mnemonic(const QString& text);
+
+// No two shown labels, buttons, group boxes or tabs of the dialog share a mnemonic: each Alt key
+// reaches one control. ExpectLayoutFits checks this too.
+void ExpectDistinctMnemonics(QWidget& dialog);
+
 // Every text on a label, button or group box, and the window title, is a text of the string
 // table in the document's language, or one of `values`: what the dialog shows of the game
 // (names, amounts, composed lines). A '&' mnemonic counts as part of the text.

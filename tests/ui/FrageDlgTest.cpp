@@ -7,6 +7,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,29 @@ protected:
 
     CTestWindow w;
 };
+
+// Either answer counts, so no key answers by itself: not Enter, and not Space, the roll key a
+// player may still have under his finger. After the answer Enter closes the verdict.
+TEST_P(FrageDlgTest, NoKeyAnswersUntilAButtonIsChosen) {
+    CFrageDlg dialog(w.doc, TrueStatement(GetParam()), w.ui);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    for (auto* button : dialog.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(dialog.focusWidget(), key);
+    EXPECT_TRUE(dialog.isVisible());
+    QPushButton* yes = Button(dialog, w.doc, kOffsetAnswerYes);
+    ASSERT_NE(yes, nullptr);
+    EXPECT_TRUE(yes->isVisible()) << "answered by a key";
+
+    yes->click();
+    EXPECT_TRUE(dialog.Right());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
 
 TEST_P(FrageDlgTest, RightAnswerToATrueStatementShowsPraiseThenExplanation) {
     const CFrage question = TrueStatement(GetParam());

@@ -189,7 +189,8 @@ TEST(GuardTest, AfterTheFirstRollTheQuestionComesAndNoKeepsTheGame) {
     NoFileWanted(w);
     w.Roll();
     const auto rolled = w.GameState();
-    for (EBefehl command : {EBefehl::NewGame, EBefehl::Load}) {
+    // Loading asks only once a file has been read (SaveLoadTest, GameLossTest).
+    for (EBefehl command : {EBefehl::NewGame, EBefehl::Players, EBefehl::Settings}) {
         const size_t before = w.answers.seen.size();
         w.answers.replies = {QMessageBox::No};
         w.Frame().Run(command);

@@ -54,7 +54,7 @@ TEST(HintTest, TheActionMenuOffersTheHint) {
         for (const auto& item : menu.items)
             found = found || (item == EBefehl::Hint && menu.englishTitle == std::string("A&ction"));
     EXPECT_TRUE(found);
-    EXPECT_EQ(CommandText(EBefehl::Hint, false), QStringLiteral("T&ipp"));
+    EXPECT_EQ(CommandText(EBefehl::Hint, false), QStringLiteral("Ti&pp"));
     EXPECT_EQ(CommandText(EBefehl::Hint, true), QStringLiteral("H&int"));
 }
 

@@ -85,12 +85,17 @@ TEST_P(KatastropheReportTest, TellsWhatHappensAndClosesTheRightWay) {
     QPushButton* ok = Button(&dialog, QStringLiteral("&OK"));
     QPushButton* insurance = Button(&dialog, QStringLiteral("&Versicherung"));
     ASSERT_TRUE(ok && insurance);
-    EXPECT_EQ(ok->isEnabled(), !row.insured);
+    // Nobody is stuck: OK closes an insured report too, and Return presses the default.
+    EXPECT_TRUE(ok->isEnabled());
     EXPECT_EQ(insurance->isEnabled(), row.insured);
     EXPECT_TRUE((row.insured ? insurance : ok)->isDefault());
-    // Return presses the one way out.
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    ok->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_FALSE(dialog.isVisible());
 }

@@ -39,6 +39,10 @@ protected:
         EXPECT_EQ(w.engine.status.setupMode, on);
         EXPECT_EQ(Command()->isChecked(), on);
         EXPECT_EQ(ToolButton()->isChecked(), on);
+        // No rolling while a position is composed; during a turn the turn owns the button.
+        if (!w.engine.Busy()) {
+            EXPECT_EQ(w.View().RollButton()->isEnabled(), !on);
+        }
     }
 
     void Enter() {

@@ -117,3 +117,5 @@ inline const QString kWaitForTurn = QStringLiteral(
 inline const QString kAbortQuestion =
     QStringLiteral("Durch den Aufruf dieser Funktion muß das aktuelle Spiel abgebrochen werden. "
                    "Möchten Sie dennoch fortfahren?");
+inline const QString kSaveBeforeQuit =
+    QStringLiteral("Möchten Sie das laufende Spiel speichern, bevor Kontorix beendet wird?");

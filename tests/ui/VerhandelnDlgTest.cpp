@@ -97,18 +97,37 @@ TEST_P(VerhandelnModeTest, OpensWithTheButtonsAndAmountsOfItsMode) {
     EXPECT_EQ(ui.played, std::vector<std::string>{w.doc.SoundFile(row.sound)});
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Verhandeln"));
     EXPECT_EQ(dialog.AcceptButton()->text(), QString::fromUtf8(row.accept));
-    EXPECT_TRUE(dialog.AcceptButton()->isDefault());
+    // Proposing and accepting bind the person: only the information has a default button.
+    const bool binds = row.mode != EVerhandlungsart::Information;
+    EXPECT_EQ(dialog.AcceptButton()->isDefault(), !binds);
     EXPECT_EQ(dialog.CancelButton()->isVisible(), row.cancelShown);
     EXPECT_EQ(dialog.ProposerCashField()->isReadOnly(), !row.editable);
     EXPECT_EQ(dialog.PartnerCashField()->isReadOnly(), !row.editable);
     EXPECT_EQ(dialog.ProposerCashField()->text(),
               row.editable ? QStringLiteral("2500") : Money(2500));
     EXPECT_EQ(dialog.PartnerCashField()->text(), row.editable ? QStringLiteral("700") : Money(700));
-    EXPECT_EQ(dialog.focusWidget(), row.editable ? static_cast<QWidget*>(dialog.ProposerCashField())
-                                                 : static_cast<QWidget*>(dialog.AcceptButton()));
+    if (row.editable) {
+        EXPECT_EQ(dialog.focusWidget(), dialog.ProposerCashField());
+    } else if (binds) {
+        EXPECT_TRUE(qobject_cast<QTreeWidget*>(dialog.focusWidget())) << "a list, not a button";
+    } else {
+        EXPECT_EQ(dialog.focusWidget(), dialog.AcceptButton());
+    }
     EXPECT_FALSE(dialog.Reason()->isVisible());
     EXPECT_FALSE(dialog.ProposerProblem()->isVisible());
     EXPECT_FALSE(dialog.PartnerProblem()->isVisible());
+
+    // Enter settles nothing that binds; Escape is the way out that binds nobody.
+    dialog.activateWindow();
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.isVisible(), binds);
+    if (binds) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    } else {
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

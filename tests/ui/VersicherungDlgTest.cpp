@@ -105,6 +105,21 @@ TEST_F(VersicherungDlgTest, OpensOnTheFirstWholeChainAndFollowsTheChoice) {
               QString::fromStdString(w.doc.FormatMoney(w.doc.fields[29].prices[0] * 2)));
 }
 
+// Buying binds the player: Enter on a chosen kind only closes the dialog, nothing is bought.
+TEST_F(VersicherungDlgTest, EnterBuysNothing) {
+    CVersicherungDlg dialog(w.doc, w.ui);
+    CInsuranceView v(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    v.Select(v.notInsured, QStringLiteral("Feuer"));
+    v.notInsured->setFocus();
+    EXPECT_FALSE(v.takeOut->isDefault());
+    QTest::keyClick(v.notInsured, Qt::Key_Return);
+    EXPECT_EQ(Flags(2), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(Player().cash, 30000);
+}
+
 TEST_F(VersicherungDlgTest, TakingOutAndCancellingMoveCashByThePrice) {
     CVersicherungDlg dialog(w.doc, w.ui);
     dialog.show();

@@ -138,6 +138,17 @@ protected:
     std::unique_ptr<QApplication> m_qt;
 };
 
+// A mistyped option is told and stops the start; the program's window never opens.
+TEST_F(Xvfb, AnUnknownLayoutIsRefusedWithExitStatusTwo) {
+    StartQt({"--layout", "medium"});
+    ::testing::internal::CaptureStderr();
+    const int code =
+        RunKontorix([](CKontorixDoc&, CSpielleitung&) { ADD_FAILURE() << "the game was set up"; });
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(said.find("unknown layout \"medium\""), std::string::npos) << said;
+}
+
 TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     StartQt({}); // with the start picture
     WindowDriver driver;

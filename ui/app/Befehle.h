@@ -37,6 +37,8 @@ struct CBefehl {
     // "prompt\ntip" of each menu; empty where the command has none of its own.
     const char* germanPrompt;
     const char* englishPrompt;
+    // It changes the game or reads it whole, so it waits until the engine allows commands.
+    bool changesTheGame;
 };
 
 const std::vector<CBefehl>& Commands();

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QPushButton>
 
 COkButtons OkButtons(QDialog& dialog, const CKontorixDoc& doc, EAbbrechen cancel) {
@@ -19,4 +20,30 @@ COkButtons OkButtons(QDialog& dialog, const CKontorixDoc& doc, EAbbrechen cancel
         QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     }
     return {box, ok};
+}
+
+namespace {
+
+class CNoDefault : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    // The dialog's own show event comes after its button box has chosen a default.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            for (QPushButton* button : watched->findChildren<QPushButton*>()) {
+                button->setDefault(false);
+                button->setAutoDefault(false);
+            }
+        return false;
+    }
+};
+
+} // namespace
+
+void WithoutDefaultButton(QDialog& dialog) {
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    dialog.installEventFilter(new CNoDefault(&dialog));
 }

@@ -13,3 +13,8 @@ struct COkButtons {
 };
 enum class EAbbrechen { No, Yes };
 COkButtons OkButtons(QDialog& dialog, const CKontorixDoc& doc, EAbbrechen cancel);
+
+// For choices that bind the player (a quiz answer, a proposal): no button of the dialog is the
+// default, so Enter chooses nothing; Escape keeps its meaning. It also undoes the default a
+// button box gives its first accepting button when it is shown.
+void WithoutDefaultButton(QDialog& dialog);

@@ -4,6 +4,7 @@
 #include "core/texts/Klang.h"
 #include "files/Dateisuche.h"
 #include "models/Musikwechsel.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/MainFrame.h"
 #include "ui/board/KontorixView.h"
 #include "ui/casino/EinsatzDlg.h"
@@ -64,6 +65,20 @@ bool CFensterOberflaeche::AskYesNo(const std::string& text) {
 bool CFensterOberflaeche::AskOkCancel(const std::string& text) {
     return PlainMessage(DialogParent(), QMessageBox::Information, text,
                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+bool CFensterOberflaeche::AskBinding(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kontorix"), GameText(text),
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    box.setEscapeButton(QMessageBox::No);
+    WithoutDefaultButton(box);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton CFensterOberflaeche::AskYesNoCancel(const std::string& text) {
+    return QMessageBox::question(DialogParent(), QStringLiteral("Kontorix"), GameText(text),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                 QMessageBox::Yes);
 }
 
 bool CFensterOberflaeche::OfferShop(int field) {

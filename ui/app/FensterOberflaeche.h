@@ -3,6 +3,8 @@
 #include "engine/Oberflaeche.h"
 #include "ui/app/Tempo.h"
 
+#include <QMessageBox>
+
 class CKontorixDoc;
 class CMainFrame;
 class CKlang;
@@ -26,6 +28,10 @@ public:
     bool AskYesNo(const std::string& text) override;
     // A notice that can be declined: OK and Cancel; true for OK.
     bool AskOkCancel(const std::string& text);
+    // A question whose Yes binds the one asked (a deal): no default answer, Escape says No.
+    bool AskBinding(const std::string& text);
+    // Yes, No or Cancel; Escape and closing the box answer Cancel.
+    QMessageBox::StandardButton AskYesNoCancel(const std::string& text);
     bool OfferShop(int field) override;
     void ShowVisit(int field) override;
     bool AskQuestion(const CFrage& question) override;

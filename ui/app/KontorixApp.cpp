@@ -103,10 +103,24 @@ void CKontorixApp::ReadOptions() {
                   << ": saved games are opened with \"Load game\"\n";
     m_startPicture = !parser.isSet(noPicture);
 
+    auto known = [](const QString& name) {
+        return name == QLatin1String("large") || name == QLatin1String("small");
+    };
     QString chosen = parser.value(layout);
-    if (chosen.isEmpty())
+    if (parser.isSet(layout) && !known(chosen)) {
+        std::cerr << "kontorix: unknown layout \"" << chosen.toStdString()
+                  << "\" (large or small)\n";
+        m_earlyExit = 2;
+        return;
+    }
+    if (chosen.isEmpty()) {
         chosen = qEnvironmentVariable("KONTORIX_LAYOUT");
-    if (chosen == QLatin1String("large") || chosen == QLatin1String("small")) {
+        // A stray value in the environment is no reason not to start.
+        if (!chosen.isEmpty() && !known(chosen))
+            std::cerr << "kontorix: ignoring KONTORIX_LAYOUT=" << chosen.toStdString()
+                      << " (large or small)\n";
+    }
+    if (known(chosen)) {
         m_start.largeLayout = chosen == QLatin1String("large");
     } else {
         const QScreen* screen = QGuiApplication::primaryScreen();

@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "core/texts/Begruendung.h"
+#include "core/texts/Dateien.h"
 #include "core/texts/Fenster.h"
 #include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
@@ -38,9 +39,11 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -107,15 +110,41 @@ void CMainFrame::BuildMenus(bool english) {
                 m->addAction(m_actions[*item]);
             else
                 m->addSeparator();
+            if (item == EBefehl::NewGame)
+                BuildRecentMenu(m, english);
         }
         if (menu.items.front() == EBefehl::Toolbar)
             BuildSpeedMenu(m, english);
     }
 }
 
+void CMainFrame::BuildRecentMenu(QMenu* game, bool english) {
+    m_recent = game->addMenu(english ? tr("&Recent games") : tr("Zuletzt &gespielt"));
+    RefreshRecentMenu();
+}
+
+// The last games saved or loaded that are still there, numbered as their keys.
+void CMainFrame::RefreshRecentMenu() {
+    m_recent->clear();
+    int number = 0;
+    for (const std::filesystem::path& file : m_settings.RecentGames()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        QAction* a = m_recent->addAction(QStringLiteral("&%1 %2").arg(++number).arg(
+            QString::fromStdString(file.filename().string()).replace('&', QStringLiteral("&&"))));
+        a->setStatusTip(QString::fromStdString(file.string()));
+        connect(a, &QAction::triggered, this, [this, file] {
+            if (m_engine.CommandAllowed())
+                LoadGame(file);
+        });
+    }
+    m_recent->menuAction()->setEnabled(number > 0 && !m_engine.Busy());
+}
+
 void CMainFrame::BuildSpeedMenu(QMenu* view, bool english) {
     view->addSeparator();
-    QMenu* speed = view->addMenu(english ? tr("S&peed") : tr("&Tempo"));
+    QMenu* speed = view->addMenu(english ? tr("S&peed") : tr("Tem&po"));
     m_speed = new QActionGroup(this);
     const std::pair<ETempo, QString> choices[] = {
         {ETempo::Normal, english ? tr("&Normal") : tr("&Normal")},
@@ -154,7 +183,8 @@ void CMainFrame::BuildShortcuts() {
     m_actions[EBefehl::NewGame]->setShortcut(QKeySequence::New);
     m_actions[EBefehl::Load]->setShortcut(QKeySequence::Open);
     m_actions[EBefehl::Save]->setShortcut(QKeySequence::Save);
-    m_actions[EBefehl::Exit]->setShortcut(QKeySequence::Quit);
+    // Ctrl+Q on every desktop; Qt's own Quit key is empty where its theme follows Windows.
+    m_actions[EBefehl::Exit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_actions[EBefehl::Help]->setShortcut(QKeySequence::HelpContents);
 }
 
@@ -177,38 +207,22 @@ void CMainFrame::UpdateTitle() {
     setWindowTitle(Text(m_doc.title) + QStringLiteral(" - Kontorix"));
 }
 
-bool CMainFrame::ChangesTheGame(EBefehl command) const {
-    switch (command) {
-    case EBefehl::Load:
-    case EBefehl::Save:
-    case EBefehl::NewGame:
-    case EBefehl::SetupMode:
-    case EBefehl::Trade:
-    case EBefehl::Deposit:
-    case EBefehl::Insurance:
-    case EBefehl::Warnings:
-    case EBefehl::Players:
-    case EBefehl::Settings:
-    case EBefehl::Language:
-    case EBefehl::Hint: // it reads the game, which is only whole between turns
-        return true;
-    default:
-        return false;
-    }
-}
-
 void CMainFrame::UpdateCommands() {
     EnableCommands(m_engine.Busy());
 }
 
 void CMainFrame::EnableCommands(bool turnRunning) {
     for (auto& [command, action] : m_actions)
-        action->setEnabled(!(turnRunning && ChangesTheGame(command)));
+        action->setEnabled(!(turnRunning && Command(command).changesTheGame));
+    m_recent->menuAction()->setEnabled(!turnRunning && !m_recent->isEmpty());
     ShowSetupMode();
 }
 
 void CMainFrame::ShowSetupMode() {
     m_actions[EBefehl::SetupMode]->setChecked(m_engine.status.setupMode);
+    // No rolling while a position is composed; during a turn the engine owns the button.
+    if (!m_engine.Busy())
+        m_view->RollButton()->setEnabled(!m_engine.status.setupMode);
 }
 
 void CMainFrame::ToggleSetupMode() {
@@ -241,14 +255,13 @@ void CMainFrame::ShowMessageOffset(int offset) {
 }
 
 void CMainFrame::Run(EBefehl command) {
-    // A shortcut can still arrive while the menu entry is disabled.
-    if (ChangesTheGame(command) && m_engine.Busy()) {
-        ShowMessageOffset(kOffsetWaitForTurn);
+    // A shortcut can still arrive while the menu entry is disabled; the engine refuses it then.
+    if (Command(command).changesTheGame && !m_engine.CommandAllowed())
         return;
-    }
     switch (command) {
     case EBefehl::Load:
-        LoadGame();
+        if (const std::filesystem::path file = ChooseFile(false); !file.empty())
+            LoadGame(file);
         break;
     case EBefehl::Save:
         SaveGame();
@@ -329,7 +342,8 @@ void CMainFrame::ShowHint() {
 }
 
 void CMainFrame::Roll() {
-    if (m_engine.Busy() || !m_view->RollButton()->isEnabled())
+    // In setup mode the engine tells why the Space key does not roll.
+    if (m_engine.Busy() || (!m_view->RollButton()->isEnabled() && !m_engine.status.setupMode))
         return;
     // The engine is not busy before its first dice frame, so the menu learns it here.
     EnableCommands(true);
@@ -362,17 +376,44 @@ void CMainFrame::NewGame() {
         AbortGame();
 }
 
-void CMainFrame::LoadGame() {
-    if (!ConfirmAbort() || !AbortGame())
-        return;
-    if (const std::filesystem::path path = ChooseFile(false); !path.empty()) {
-        const CDateiErgebnis result = m_engine.LoadGame(path);
-        ReportRefusal(path, result.reason);
-        if (!result && result.message > 0)
-            ShowMessageOffset(result.message);
-    }
-    m_engine.status.newGame = false;
+void CMainFrame::LoadGame(const std::filesystem::path& file) {
+    const CDateiErgebnis result = m_engine.LoadGame(file);
+    ReportRefusal(file, result.reason);
+    if (result)
+        RememberGame(file);
+    else if (result.message > 0)
+        ShowMessageOffset(result.message);
     AfterBoardChange();
+}
+
+bool CMainFrame::SaveGame() {
+    const std::filesystem::path file = ChooseFile(true);
+    if (file.empty())
+        return false;
+    const CDateiErgebnis result = m_engine.SaveGame(file);
+    if (!result) {
+        if (result.message > 0)
+            ShowMessageOffset(result.message);
+        return false;
+    }
+    RememberGame(file);
+    UpdateTitle();
+    return true;
+}
+
+void CMainFrame::RememberGame(const std::filesystem::path& file) {
+    m_settings.RememberGame(file);
+    m_settings.Save(m_settingsFile);
+    RefreshRecentMenu();
+}
+
+// The folder of the last game saved or loaded, else the user's documents.
+QString CMainFrame::FileFolder() const {
+    std::error_code ec;
+    if (const std::filesystem::path folder = m_settings.GameFolder();
+        !folder.empty() && std::filesystem::is_directory(folder, ec))
+        return QString::fromStdString(folder.string());
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 std::filesystem::path CMainFrame::ChooseFile(bool save) {
@@ -380,25 +421,13 @@ std::filesystem::path CMainFrame::ChooseFile(bool save) {
         return m_chooseFile(save);
     QFileDialog dialog(this);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setDirectory(FileFolder());
     dialog.setNameFilter(m_doc.languageBase == kGerman ? tr("Kontorix-Spielstand (*.kxs)")
                                                        : tr("Kontorix saved game (*.kxs)"));
     dialog.setDefaultSuffix(QStringLiteral("kxs"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front().toStdString();
-}
-
-void CMainFrame::SaveGame() {
-    const std::filesystem::path path = ChooseFile(true);
-    if (path.empty())
-        return;
-    const CDateiErgebnis result = ::SaveGame(m_doc, path);
-    if (!result) {
-        ShowMessageOffset(result.message);
-        return;
-    }
-    m_doc.title = TitleFromPath(path);
-    UpdateTitle();
 }
 
 // The sheet works on the game itself; OK stores everything and applies the board's look, the
@@ -474,7 +503,8 @@ void CMainFrame::Trade() {
         m_ui.ShowMessage(problem.text);
         return;
     }
-    const bool personAccepts = !trade.PartnerIsComputer() && m_ui.AskYesNo(trade.PartnerQuestion());
+    const bool personAccepts =
+        !trade.PartnerIsComputer() && m_ui.AskBinding(trade.PartnerQuestion());
     const CVerhandeln::CAbschluss outcome = trade.Conclude(m_engine, personAccepts);
     if (outcome.message)
         m_ui.ShowMessage(outcome.reason.empty() ? outcome.message.text
@@ -536,5 +566,22 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    m_closeRequested = false;
+    if (m_engine.UnsavedGame() && !OfferToSave()) {
+        event->ignore();
+        return;
+    }
     event->accept();
+}
+
+// Yes saves (the close waits for a file that was written), No quits, Cancel stays.
+bool CMainFrame::OfferToSave() {
+    switch (m_ui.AskYesNoCancel(m_doc.LoadText(kOffsetSaveBeforeQuit))) {
+    case QMessageBox::Yes:
+        return SaveGame();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }

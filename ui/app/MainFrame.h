@@ -17,6 +17,7 @@ class CHilfe;
 class QAction;
 class QActionGroup;
 class QLabel;
+class QMenu;
 
 // The main window: menu and tool bar of the game's language, the board in the middle, the
 // richest player in the status bar. It routes every command behind its guards and never lets
@@ -56,6 +57,8 @@ private:
     void BuildMenus(bool english);
     void BuildToolbar(bool english);
     void BuildSpeedMenu(QMenu* view, bool english);
+    void BuildRecentMenu(QMenu* game, bool english);
+    void RefreshRecentMenu();
     void BuildShortcuts();
     bool ConfirmAbort();
     bool AbortGame();
@@ -63,8 +66,12 @@ private:
     void ToggleSetupMode();
     void ShowSetupMode();
     void SetUpShop(int field);
-    void LoadGame();
-    void SaveGame();
+    void LoadGame(const std::filesystem::path& file);
+    // False when nothing was saved: the choice cancelled or the file not written.
+    bool SaveGame();
+    bool OfferToSave();
+    void RememberGame(const std::filesystem::path& file);
+    QString FileFolder() const;
     std::filesystem::path ChooseFile(bool save);
     void ChangeLanguage();
     void ChangeSettings();
@@ -74,7 +81,6 @@ private:
     void AfterBoardChange();
     // The deed asked to expand the shop: the expansion dialog, then its booking.
     void Expand(int field);
-    bool ChangesTheGame(EBefehl command) const;
     void EnableCommands(bool turnRunning);
     void ShowMessageOffset(int offset);
     void ShowHint();
@@ -89,6 +95,7 @@ private:
     QLabel* m_status;
     std::map<EBefehl, QAction*> m_actions;
     QActionGroup* m_speed = nullptr;
+    QMenu* m_recent = nullptr;
     bool m_closeRequested = false;
     CDateiwahl m_chooseFile;
     CHilfe* m_help;

@@ -23,6 +23,8 @@ public:
     // The part of the layout the view shows, in logical pixels.
     QSize LogicalSize() const;
     QSize sizeHint() const override { return LogicalSize(); }
+    // Below four fifths of the small board its labels would no longer be readable.
+    QSize minimumSizeHint() const override { return QSize(640, 368); }
     bool LargeLayout() const { return m_large; }
 
     // Reads the board picture of the document's board pattern in the game's language; a missing

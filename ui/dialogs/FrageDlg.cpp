@@ -2,6 +2,7 @@
 
 #include "core/texts/Fenster.h"
 #include "engine/Oberflaeche.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -16,7 +17,9 @@ CFrageDlg::CFrageDlg(CKontorixDoc& doc, const CFrage& question, COberflaeche& ui
       m_previousHelpContext(doc.helpContext) {
     Build(m_quiz->Text());
     m_ok->hide();
-    m_yes->setFocus();
+    // Either answer counts: Enter gives none, and Space, the roll key, finds no button in focus.
+    WithoutDefaultButton(*this);
+    m_text->setFocus();
 }
 
 CFrageDlg::CFrageDlg(CKontorixDoc& doc, const std::string& computerAnswer, QWidget* parent)

@@ -70,7 +70,7 @@ CKatastropheDlg::CKatastropheDlg(CKontorixDoc& doc, const CKatastrophe& disaster
                                                 QDialogButtonBox::AcceptRole);
     QPushButton* info =
         buttons->addButton(Text(doc.LoadText(kOffsetInfo)), QDialogButtonBox::ActionRole);
-    ok->setEnabled(!report.insured);
+    // OK closes an insured report too: the insurance pays whichever button closes it.
     insurance->setEnabled(report.insured);
     QPushButton* close = report.insured ? insurance : ok;
     close->setDefault(true);

@@ -5,6 +5,7 @@
 #include "core/texts/Spielzug.h"
 #include "engine/Oberflaeche.h"
 #include "models/Zahleingabe.h"
+#include "ui/app/DialogButtons.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
@@ -78,7 +79,6 @@ CVerhandelnDlg::CVerhandelnDlg(CKontorixDoc& doc, const CHandel& deal, EVerhandl
         buttons->addButton(display.acceptButton != 0 ? Text(doc.LoadText(display.acceptButton))
                                                      : QStringLiteral("&OK"),
                            QDialogButtonBox::AcceptRole);
-    m_accept->setDefault(true);
     m_cancel = buttons->addButton(Text(doc.LoadText(kOffsetCancel)), QDialogButtonBox::RejectRole);
     m_cancel->setVisible(display.cancelShown);
     connect(buttons, &QDialogButtonBox::accepted, this, &CVerhandelnDlg::accept);
@@ -100,11 +100,18 @@ CVerhandelnDlg::CVerhandelnDlg(CKontorixDoc& doc, const CHandel& deal, EVerhandl
         connect(m_partnerField, &QLineEdit::textChanged, this, &CVerhandelnDlg::CheckLive);
         m_proposerField->setFocus();
         m_proposerField->selectAll();
-    } else {
+    } else if (m_informs) {
         m_accept->setFocus();
+    } else {
+        m_offered->setFocus();
     }
-    if (!m_informs)
+    if (m_informs) {
+        m_accept->setDefault(true);
+    } else {
+        // Proposing and accepting bind the player: Enter does neither, Escape declines.
+        WithoutDefaultButton(*this);
         CheckLive();
+    }
 
     if (doc.soundOn)
         QTimer::singleShot(0, this, [this, sound = display.sound] {
