@@ -169,7 +169,7 @@ TEST(GameLossQuitTest, YesSavesBeforeQuittingAndACancelledFileChoiceStays) {
     w.answers.replies = {QMessageBox::Yes};
     w.Frame().close();
     EXPECT_FALSE(w.Frame().isVisible());
-    EXPECT_EQ(ReadTextLines(file), rolled);
+    EXPECT_EQ(ReadTextLines(file, 1 << 20).lines, rolled);
 }
 
 // The question as it looks, in both languages; Escape answers Cancel.
