@@ -10,6 +10,10 @@
 
 enum class ECasino { Dice, Cards };
 
+// Who answers a computer's proposal: the person it is made to, or the computer partner, whose
+// answer the proposal is shown with.
+enum class EVorschlagsantwort { PersonDecides, Accepted, Declined };
+
 // Everything the rules ask of the screen, the speakers and the people at the table.
 // The core decides for computer players itself; these calls only show, redraw, wait
 // or collect a person's answer.
@@ -35,8 +39,8 @@ public:
     // Stake dialog and casino game for a person: the net result, or nothing when declined.
     virtual std::optional<int> PlayCasino(ECasino casino) = 0;
     // A computer's proposal. When the partner is a person it answers (true = accepted);
-    // between two computers it is shown for information.
-    virtual bool ShowProposal(const CHandel& deal, bool partnerDecides) = 0;
+    // between two computers it is shown for information, with the partner's answer.
+    virtual bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) = 0;
     virtual void ShowNewspaper(const std::vector<std::string>& warnings) = 0;
     virtual void ShowDisaster(const CKatastrophe& disaster, bool insured) = 0;
     virtual void ShowInterest(int player, int bonus, int interest) = 0;
@@ -72,7 +76,7 @@ public:
     bool AskQuestion(const CFrage&) override { return false; }
     void ShowComputerAnswer(const std::string&) override {}
     std::optional<int> PlayCasino(ECasino) override { return std::nullopt; }
-    bool ShowProposal(const CHandel&, bool) override { return false; }
+    bool ShowProposal(const CHandel&, EVorschlagsantwort) override { return false; }
     void ShowNewspaper(const std::vector<std::string>&) override {}
     void ShowDisaster(const CKatastrophe&, bool) override {}
     void ShowInterest(int, int, int) override {}

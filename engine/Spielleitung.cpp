@@ -73,6 +73,7 @@ void CSpielleitung::PlayTurn() {
 
 void CSpielleitung::PlayTurns(bool whileComputersMove) {
     const CTurnFrontEnd::CTurn turn(m_ui);
+    status.rollsAgain = false;
     try {
         PlayOneTurn();
         CheckState(m_doc, "a turn");
@@ -86,6 +87,7 @@ void CSpielleitung::PlayTurns(bool whileComputersMove) {
         status.pieceMoving = false;
         status.newGame = false;
         CheckState(m_doc, "a turn abandoned for a new game");
+        status.rollsAgain = false;
     }
 }
 
@@ -206,10 +208,13 @@ void CSpielleitung::PlayOneTurn() {
     }
     if (!GameOver() && p.inGame)
         EndOfTurn();
-    if ((status.dieA != status.dieB || turnEnds) && !status.newGame)
+    status.rollsAgain = status.dieA == status.dieB && !turnEnds && !status.newGame;
+    if (!status.rollsAgain && !status.newGame)
         NextPlayer();
     if (!status.newGame)
         Seat(m_doc.current).StartOfTurn();
+    if (status.newGame)
+        status.rollsAgain = false;
     status.newGame = false;
 }
 

@@ -26,6 +26,7 @@ struct CSpielstatus {
     bool setupMode = false;   // a position is being composed; rolling is refused
     bool gameStarted = false; // a game to lose: set by the first roll and by loading
     bool pieceMoving = false; // a piece walks across the board
+    bool rollsAgain = false;  // the last turn's doubles give the same player another roll
 };
 
 enum class ESpielende { Winner, LastPlayer };

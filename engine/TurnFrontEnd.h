@@ -63,8 +63,8 @@ public:
     std::optional<int> PlayCasino(ECasino casino) {
         return Wait([&] { return m_ui.PlayCasino(casino); });
     }
-    bool ShowProposal(const CHandel& deal, bool partnerDecides) {
-        return Wait([&] { return m_ui.ShowProposal(deal, partnerDecides); });
+    bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) {
+        return Wait([&] { return m_ui.ShowProposal(deal, answer); });
     }
     void ShowNewspaper(const std::vector<std::string>& warnings) {
         Wait([&] { m_ui.ShowNewspaper(warnings); });

@@ -1,6 +1,8 @@
 #include "models/Anzeige.h"
 
 #include "core/texts/Brett.h"
+#include "core/texts/Einstellungen.h"
+#include "core/texts/Fenster.h"
 #include "core/texts/Spielzug.h"
 
 #include <algorithm>
@@ -26,6 +28,35 @@ std::string RichestPlayerText(const CKontorixDoc& doc) {
 
 std::string PanelAmount(const CSpieler& player, int amount) {
     return player.inGame ? std::to_string(amount) : "--";
+}
+
+std::string PlayerKindText(const CKontorixDoc& doc, const CSpieler& player) {
+    if (!player.computer)
+        return doc.LoadText(kOffsetPersonPlayer);
+    return FillIn(doc.LoadText(kOffsetComputerPlayer),
+                  {doc.LoadText(kOffsetFirstStrength + static_cast<int>(player.strength))});
+}
+
+std::vector<std::string> ShopTipLines(const CKontorixDoc& doc, int field) {
+    if (!IsValidField(field) || !doc.fields[field].IsBusiness())
+        return {};
+    const CFeld& shop = doc.fields[field];
+    const std::string owner =
+        shop.HasOwner() ? doc.players[shop.owner].name : doc.LoadText(kOffsetNobody);
+    std::vector<std::string> lines{
+        FillIn(doc.LoadText(kOffsetTipOwner), {owner}),
+        FillIn(doc.LoadText(kOffsetTipStage), {doc.LoadText(LevelNameOffset(shop.level))})};
+    if (!shop.HasOwner())
+        return lines;
+    lines.push_back(
+        FillIn(doc.LoadText(kOffsetTipVisitFee), {doc.FormatMoney(shop.VisitFee(shop.level))}));
+    std::string insured;
+    for (int kind = 0; kind < kDisasterCount; ++kind)
+        if (shop.insured[kind])
+            insured += (insured.empty() ? "" : ", ") + doc.LoadText(DisasterNameOffset(kind));
+    lines.push_back(insured.empty() ? doc.LoadText(kOffsetTipNotInsured)
+                                    : FillIn(doc.LoadText(kOffsetTipInsured), {insured}));
+    return lines;
 }
 
 std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player) {

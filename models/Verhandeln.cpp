@@ -57,6 +57,11 @@ std::string ShopLine(const CKontorixDoc& doc, int field) {
     return doc.FieldName(shop.index) + "\t" + doc.FormatMoney(shop.prices[0]);
 }
 
+std::string ProposalAnswerText(const CKontorixDoc& doc, const CHandel& deal, bool accepted) {
+    return FillIn(doc.LoadText(accepted ? kOffsetProposalAccepted : kOffsetProposalDeclined),
+                  {doc.players[deal.partner].name});
+}
+
 CMeldung CheckTradeAmounts(const CKontorixDoc& doc, const CHandel& deal, long long proposerCash,
                            long long partnerCash) {
     if (proposerCash < 0 || partnerCash < 0 || proposerCash > INT32_MAX || partnerCash > INT32_MAX)
@@ -148,5 +153,9 @@ CVerhandeln::CAbschluss CVerhandeln::Conclude(CSpielleitung& engine, bool person
         return {false, false, computer ? TableMessage(m_doc, kOffsetTradeRefused) : CMeldung{},
                 reason};
     const bool gameGoesOn = engine.BookDeal(m_deal);
-    return {true, !gameGoesOn, {}, reason};
+    // A game that ended with the deal has its own notices; the new one has no partner.
+    CMeldung told;
+    if (computer && gameGoesOn)
+        told = {kOffsetProposalAccepted, ProposalAnswerText(m_doc, m_deal, true)};
+    return {true, !gameGoesOn, told, reason};
 }

@@ -29,6 +29,8 @@ CVerhandlungsanzeige NegotiationDisplay(EVerhandlungsart art);
 std::string OfferHeading(const CKontorixDoc& doc, const CHandel& deal);
 std::string RequestHeading(const CKontorixDoc& doc, const CHandel& deal);
 std::string ShopLine(const CKontorixDoc& doc, int field);
+// "<partner> hat den Vorschlag angenommen." or "... abgelehnt."
+std::string ProposalAnswerText(const CKontorixDoc& doc, const CHandel& deal, bool accepted);
 
 // The dialog's OK, in every mode: each side must be able to raise its amount, now and once
 // the shops have changed hands (offset 86 for the proposer, 87 for the partner). A negative
@@ -58,7 +60,7 @@ public:
     struct CAbschluss {
         bool booked = false;
         bool gameOver = false; // a payment made a player win; a new game has begun
-        CMeldung message;      // offset 92 when a computer partner refuses
+        CMeldung message;      // what a computer partner answered: offset 92 when it refuses
         std::string reason;    // why a computer partner answered as it did
     };
     // The partner decides: a computer through its own judgement at its strength, a person by

@@ -58,6 +58,15 @@ inline constexpr int kOffsetCreditLimit = 364;
 inline constexpr int kOffsetOk = 430;
 inline constexpr int kOffsetInfo = 431;
 inline constexpr int kOffsetHighScoreEmpty = 432; // an empty row of the list, as shown
+inline constexpr int kOffsetTipOwner = 1084;
+inline constexpr int kOffsetTipStage = 1085;
+inline constexpr int kOffsetTipVisitFee = 1086;
+inline constexpr int kOffsetTipInsured = 1087;
+inline constexpr int kOffsetTipNotInsured = 1088;
+inline constexpr int kOffsetStageLegend = 1089;
+inline constexpr int kOffsetTipMarked = 1090;
+inline constexpr int kOffsetComputerPlayer = 1091;
+inline constexpr int kOffsetPersonPlayer = 1092;
 
 constexpr int PlayerHeadingOffset(int player) {
     return kOffsetFirstPlayerHeading + player;

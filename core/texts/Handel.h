@@ -20,3 +20,5 @@ inline constexpr int kOffsetTradeRefused = 92;
 inline constexpr int kOffsetAcceptProposal = 93;
 inline constexpr int kOffsetPropose = 94;
 inline constexpr int kOffsetNoTradeOnVacation = 195;
+inline constexpr int kOffsetProposalAccepted = 1081;
+inline constexpr int kOffsetProposalDeclined = 1082;

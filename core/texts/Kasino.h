@@ -53,3 +53,4 @@ inline constexpr int kOffsetPayYouWin = 544;
 inline constexpr int kOffsetPayBankWins = 545;
 inline constexpr int kOffsetDiceHint = 546;
 inline constexpr int kOffsetThrowsLeft = 547;
+inline constexpr int kOffsetRoundResult = 1083;

@@ -5,3 +5,4 @@
 
 // Sound and music.
 inline constexpr int kOffsetMusicFailed = 132;
+inline constexpr int kOffsetNoSoundDevice = 1093;

@@ -23,3 +23,4 @@ inline constexpr int kOffsetCannotPayInFull = 153;
 inline constexpr int kOffsetBroke = 154;
 inline constexpr int kOffsetRichestPlayer = 193;
 inline constexpr int kOffsetNoRichestPlayer = 194;
+inline constexpr int kOffsetRollAgain = 1080;

@@ -42,9 +42,9 @@ void CMensch::AtNewspaperStand() {
 }
 
 bool CMensch::AnswerTurnProposal(const CHandel& deal) {
-    return Ui().ShowProposal(deal, true);
+    return Ui().ShowProposal(deal, EVorschlagsantwort::PersonDecides);
 }
 
 CAntwort CMensch::AnswerProposal(const CHandel& deal) {
-    return {Ui().ShowProposal(deal, true), {}};
+    return {Ui().ShowProposal(deal, EVorschlagsantwort::PersonDecides), {}};
 }

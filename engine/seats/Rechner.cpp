@@ -144,7 +144,8 @@ void CRechner::TradeRound() {
 bool CRechner::AnswerTurnProposal(const CHandel& deal) {
     const CAntwort answer = JudgeTurnProposal(deal);
     Recorder().Explain(Player(), answer.reason);
-    Ui().ShowProposal(deal, false);
+    Ui().ShowProposal(deal, answer.accepted ? EVorschlagsantwort::Accepted
+                                            : EVorschlagsantwort::Declined);
     return answer.accepted;
 }
 

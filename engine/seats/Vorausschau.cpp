@@ -15,7 +15,7 @@ struct CSpielVorbei {};
 
 class CDenkOberflaeche : public CStilleOberflaeche {
 public:
-    bool ShowProposal(const CHandel&, bool) override { return true; }
+    bool ShowProposal(const CHandel&, EVorschlagsantwort) override { return true; }
     void ShowHighScores() override { throw CSpielVorbei{}; }
 };
 

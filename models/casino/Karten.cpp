@@ -29,7 +29,10 @@ CKarten::CKarten(CKontorixDoc& doc, int stake)
 }
 
 std::optional<CKartenzug> CKarten::ClickPlace(int place) {
-    if (m_bankTurn || m_outcome || place < 0 || place >= kPlayerPlaces || m_places[place])
+    if (m_bankTurn || m_outcome || place < 0 || place >= kPlayerPlaces)
+        return std::nullopt;
+    ClearSettledHand();
+    if (m_places[place])
         return std::nullopt;
     const CKartenzug dealt = DealCard(place);
     if (m_playerPoints > kMostPoints)
@@ -40,6 +43,7 @@ std::optional<CKartenzug> CKarten::ClickPlace(int place) {
 bool CKarten::HandOver() {
     if (!CanHandOver())
         return false;
+    ClearSettledHand();
     m_bankTurn = true;
     return true;
 }
@@ -60,7 +64,15 @@ void CKarten::SettleHand() {
     if (!m_outcome)
         return;
     m_net += static_cast<long long>(m_outcome->stakes) * m_stake;
-    NewHand();
+    m_settled = m_outcome;
+    m_outcome.reset();
+    m_bankTurn = false;
+    m_handRunning = false;
+}
+
+void CKarten::ClearSettledHand() {
+    if (m_settled)
+        NewHand();
 }
 
 std::optional<int> CKarten::CardAt(int place) const {
@@ -121,6 +133,7 @@ void CKarten::NewHand() {
     m_bankPoints = 0;
     m_bankCards = 0;
     m_outcome.reset();
+    m_settled.reset();
 }
 
 CKasinoAusgang CKarten::Outcome(int textOffset, int stakes) const {

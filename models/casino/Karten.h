@@ -41,17 +41,22 @@ public:
     CKarten& operator=(const CKarten&) = delete;
 
     // A click on a place. Deals a card to a free player place during the player's turn;
-    // nothing otherwise. A card that takes the player above 21 ends the hand at once.
+    // nothing otherwise. A card that takes the player above 21 ends the hand at once. After a
+    // settled hand the click begins the next one.
     std::optional<CKartenzug> ClickPlace(int place);
-    // "Abgeben": the bank's turn begins. False when the button is disabled.
+    // "Abgeben": the bank's turn begins, in a new hand after a settled one. False when the
+    // button is disabled.
     bool HandOver();
     // The bank's next card, or nothing when it stops; then the hand's outcome waits.
     // The dialog shows each card and waits kBankWaitMs before asking again.
     std::optional<CKartenzug> BankDrawsNext();
     // The outcome to show, from the end of a hand until SettleHand.
     const std::optional<CKasinoAusgang>& PendingOutcome() const { return m_outcome; }
-    // After the outcome message: books the hand into the net result and deals a new hand.
+    // Books the hand into the net result. Its cards stay on the table, with its outcome, until
+    // the next hand begins.
     void SettleHand();
+    // The outcome of the settled hand whose cards lie on the table; nothing while a hand runs.
+    const std::optional<CKasinoAusgang>& SettledOutcome() const { return m_settled; }
 
     int Stake() const { return m_stake; }
     int NetResult() const { return kasino::BookableNet(m_net); }
@@ -94,8 +99,11 @@ private:
     bool m_bankTurn = false;
     bool m_handRunning = false;
     std::optional<CKasinoAusgang> m_outcome;
+    std::optional<CKasinoAusgang> m_settled;
 
     CKartenzug DealCard(int place);
+    // The table is cleared for the next hand once the settled one has been looked at.
+    void ClearSettledHand();
     void NewHand();
     CKasinoAusgang Outcome(int textOffset, int stakes) const;
     CKasinoAusgang BankTurnOutcome() const;

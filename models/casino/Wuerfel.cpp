@@ -72,8 +72,9 @@ CWuerfel::CWuerfel(CKontorixDoc& doc, int stake)
 }
 
 std::optional<EKlang> CWuerfel::SetPlayerHold(int die, bool held) {
-    if (die < 0 || die >= kSideDice)
+    if (die < 0 || die >= kSideDice || m_bankTurn || m_outcome)
         return std::nullopt;
+    ClearSettledGame();
     m_held[die] = held;
     return m_doc.soundOn ? std::optional(EKlang::Pop) : std::nullopt;
 }
@@ -81,6 +82,7 @@ std::optional<EKlang> CWuerfel::SetPlayerHold(int die, bool held) {
 std::optional<CWurf> CWuerfel::PlayerThrows() {
     if (!CanThrow())
         return std::nullopt;
+    ClearSettledGame();
     m_running = true;
     const CWurf thrown = Throw(ETischseite::Player);
     ++m_throwCounter;
@@ -91,6 +93,7 @@ std::optional<CWurf> CWuerfel::PlayerThrows() {
 bool CWuerfel::HandOver() {
     if (!CanHandOver())
         return false;
+    ClearSettledGame();
     m_throwCounter = 1;
     m_bankTurn = true;
     for (int i = kSideDice; i < kDiceCount; ++i)
@@ -121,7 +124,16 @@ void CWuerfel::SettleGame() {
     if (!m_outcome)
         return;
     m_net += static_cast<long long>(m_outcome->stakes) * m_stake;
-    NewGame();
+    m_settled = m_outcome;
+    m_outcome.reset();
+    m_bankTurn = false;
+    m_running = false;
+    m_throwCounter = 1; // the next game's throws
+}
+
+void CWuerfel::ClearSettledGame() {
+    if (m_settled)
+        NewGame();
 }
 
 CSechsWuerfel CWuerfel::Dice(ETischseite side) const {
@@ -204,6 +216,7 @@ void CWuerfel::NewGame() {
     m_playerScore = 0;
     m_bankScore = 0;
     m_outcome.reset();
+    m_settled.reset();
 }
 
 CKasinoAusgang CWuerfel::Outcome() const {

@@ -50,11 +50,14 @@ public:
     CWuerfel& operator=(const CWuerfel&) = delete;
 
     // A hold box of the player's die 0..5 clicked; it counts at the next throw and may be set
-    // before the first one. The sound to play, if any.
+    // before the first one (after a settled game it begins the next). The sound to play, if
+    // any.
     std::optional<EKlang> SetPlayerHold(int die, bool held);
-    // "&Würfeln": the unheld player dice are thrown. Nothing when the button is disabled.
+    // "&Würfeln": the unheld player dice are thrown, in a new game after a settled one. Nothing
+    // when the button is disabled.
     std::optional<CWurf> PlayerThrows();
-    // "&Abgeben": the bank's turn begins. False when the button is disabled.
+    // "&Abgeben": the bank's turn begins, in a new game after a settled one. False when the
+    // button is disabled.
     bool HandOver();
     // The bank's next throw (its holds are chosen afterwards), or nothing when it stops;
     // then the game's outcome waits. The dialog plays the sound, waits kPassWaitMs, shows
@@ -62,8 +65,11 @@ public:
     std::optional<CWurf> BankThrowsNext();
     // The outcome to show, from the end of a game until SettleGame.
     const std::optional<CKasinoAusgang>& PendingOutcome() const { return m_outcome; }
-    // After the outcome message: books the game into the net result and starts a new game.
+    // Books the game into the net result. Its dice, holds and scores stay on the table, with
+    // its outcome, until the next game begins.
     void SettleGame();
+    // The outcome of the settled game whose dice lie on the table; nothing while a game runs.
+    const std::optional<CKasinoAusgang>& SettledOutcome() const { return m_settled; }
 
     int Stake() const { return m_stake; }
     int NetResult() const { return kasino::BookableNet(m_net); }
@@ -109,8 +115,11 @@ private:
     int m_playerScore = 0;
     int m_bankScore = 0;
     std::optional<CKasinoAusgang> m_outcome;
+    std::optional<CKasinoAusgang> m_settled;
 
     CWurf Throw(ETischseite side);
     void NewGame();
+    // The table is cleared for the next game once the settled one has been looked at.
+    void ClearSettledGame();
     CKasinoAusgang Outcome() const;
 };

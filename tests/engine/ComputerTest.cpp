@@ -274,12 +274,12 @@ TEST_F(TradeRoundTest, TheShopsAreMarkedWhileTheProposalIsShown) {
     struct CMarkierung : CSkriptOberflaeche {
         CKontorixDoc* board = nullptr;
         std::vector<std::vector<int>> marked;
-        bool ShowProposal(const CHandel& deal, bool partnerDecides) override {
+        bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) override {
             marked.emplace_back();
             for (const auto& f : board->fields)
                 if (f.marked)
                     marked.back().push_back(f.index);
-            return CSkriptOberflaeche::ShowProposal(deal, partnerDecides);
+            return CSkriptOberflaeche::ShowProposal(deal, answer);
         }
     } marks;
     marks.board = &doc;
@@ -295,10 +295,24 @@ TEST_F(TradeRoundTest, BetweenComputersTheProposalIsOnlyShown) {
     Player(0).computer = true;
     Player(2).computer = false; // a person stays in the game
     Computer().TradeRound();
-    EXPECT_TRUE(ui.Logged("ShowProposal inform"));
+    EXPECT_TRUE(ui.Logged("ShowProposal inform accepted"));
     EXPECT_EQ(Field(12).owner, 1);
     EXPECT_EQ(Field(15).owner, 0);
     EXPECT_EQ(engine.stats.tradesMade, 1);
+}
+
+// The notice between computers tells the partner's answer, and a no books nothing.
+TEST_F(TradeRoundTest, BetweenComputersTheNoticeTellsANo) {
+    Player(0).computer = true;
+    Player(0).strength = EStaerke::Leicht;
+    Player(2).computer = false;
+    Computer().TradeRound();
+    ASSERT_FALSE(ui.proposals.empty());
+    EXPECT_TRUE(ui.Logged("ShowProposal inform declined"));
+    EXPECT_FALSE(ui.Logged("ShowProposal inform accepted"));
+    EXPECT_EQ(Field(12).owner, 0);
+    EXPECT_EQ(Field(15).owner, 1);
+    EXPECT_EQ(engine.stats.tradesMade, 0);
 }
 
 TEST_F(TradeRoundTest, AComputerAtHomeDoesNotTrade) {

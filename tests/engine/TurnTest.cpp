@@ -293,6 +293,38 @@ INSTANTIATE_TEST_SUITE_P(Turns, SitOutTest,
                                            CAussetzen{"VacationRuleNine", false, 9, 1}),
                          [](const auto& row) { return std::string(row.param.what); });
 
+// What the status bar tells after a turn: the same player rolls again only after doubles that
+// neither ended the turn (vacation, a third double) nor the game.
+struct CNochmal {
+    const char* what;
+    int from;
+    std::vector<std::pair<int, int>> rolls; // the first from `from`, the others where it stopped
+    bool rollsAgain;
+    int next;
+};
+
+class RollsAgainTest : public TurnTest, public ::testing::WithParamInterface<CNochmal> {};
+
+TEST_P(RollsAgainTest, OnlyDoublesThatKeepTheTurnLetTheSamePlayerRoll) {
+    const CNochmal& row = GetParam();
+    OnlyPlayers(2);
+    RollFrom(0, row.from, row.rolls.front().first, row.rolls.front().second);
+    for (size_t i = 1; i < row.rolls.size(); ++i)
+        RollAgain(row.rolls[i].first, row.rolls[i].second);
+    EXPECT_EQ(engine.status.rollsAgain, row.rollsAgain);
+    EXPECT_EQ(doc.current, row.next);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, RollsAgainTest,
+    ::testing::Values(CNochmal{"PlainRoll", 0, {{1, 2}}, false, 1},
+                      CNochmal{"Doubles", 0, {{2, 2}}, true, 0},
+                      CNochmal{"SecondDoubles", 0, {{2, 2}, {3, 3}}, true, 0},
+                      CNochmal{"ThirdDoublesSendHome", 0, {{2, 2}, {3, 3}, {4, 4}}, false, 1},
+                      CNochmal{"DoublesOntoVacation", 26, {{2, 2}}, false, 1},
+                      CNochmal{"PlainAfterDoubles", 0, {{2, 2}, {1, 2}}, false, 1}),
+    [](const auto& row) { return std::string(row.param.what); });
+
 TEST_F(TurnTest, AnEmptyIgnorancePotGivesNothing) {
     RollFrom(0, 17, 1, 2);
     EXPECT_EQ(Player(0).position, 20);

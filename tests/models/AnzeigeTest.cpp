@@ -1,6 +1,7 @@
 #include "models/Anzeige.h"
 
 #include "Skript.h"
+#include "core/texts/Brett.h"
 
 namespace {
 
@@ -107,6 +108,38 @@ TEST_F(AnzeigeTest, UninsuredOrUnownedChainsGiveNoLines) {
     Own(0, {1});
     Field(5).insured[0] = true; // nobody owns the hospital
     EXPECT_TRUE(InsuranceLines(doc, 0).empty());
+}
+
+// The tool tip of a shop on the board, in the game's language.
+TEST_F(AnzeigeTest, AShopsTipTellsOwnerStageFeeAndInsurance) {
+    EXPECT_TRUE(ShopTipLines(doc, 0).empty()) << "the start field is no shop";
+    EXPECT_TRUE(ShopTipLines(doc, 40).empty());
+    EXPECT_EQ(ShopTipLines(doc, 1),
+              (std::vector<std::string>{"Besitzer: Keiner", "Ausbaustufe: Leeres Geschäft"}));
+
+    Own(1, {1, 3, 4});
+    Field(1).level = 2;
+    EXPECT_EQ(ShopTipLines(doc, 1),
+              (std::vector<std::string>{"Besitzer: Bert", "Ausbaustufe: Waren",
+                                        "Besuch kostet jetzt: 2400 Taler", "Nicht versichert"}));
+    Field(1).insured[0] = Field(1).insured[9] = true;
+    doc.languageBase = kEnglish;
+    EXPECT_EQ(ShopTipLines(doc, 1),
+              (std::vector<std::string>{"Owner: Bert", "Stage: Inventory", "Visit fee now: W$2400",
+                                        "Insured against: " + doc.LoadText(DisasterNameOffset(0)) +
+                                            ", " + doc.LoadText(DisasterNameOffset(9))}));
+}
+
+TEST_F(AnzeigeTest, ASeatIsAPersonOrAComputerOfAStrength) {
+    Player(0).computer = false;
+    Player(1).computer = true;
+    Player(1).strength = EStaerke::Stark;
+    EXPECT_EQ(PlayerKindText(doc, Player(0)), "Mensch");
+    EXPECT_EQ(PlayerKindText(doc, Player(1)), "Computer, Stärke: Stark");
+    doc.languageBase = kEnglish;
+    Player(1).strength = EStaerke::Leicht;
+    EXPECT_EQ(PlayerKindText(doc, Player(0)), "Person");
+    EXPECT_EQ(PlayerKindText(doc, Player(1)), "Computer, strength: Easy");
 }
 
 } // namespace

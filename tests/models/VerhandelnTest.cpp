@@ -2,6 +2,7 @@
 
 #include "Skript.h"
 #include "core/Pruefung.h"
+#include "core/texts/Handel.h"
 
 #include <climits>
 
@@ -259,9 +260,20 @@ TEST_F(VerhandelnTest, ComputerAcceptsAShopThatCompletesItsChain) {
     const auto outcome = negotiation.Conclude(engine, false);
     EXPECT_TRUE(outcome.booked);
     EXPECT_EQ(outcome.reason, "Nimmt an: Der Handel macht meine Kette vollständig.");
+    // The yes is told like a no, by name.
+    EXPECT_EQ(outcome.message.offset, kOffsetProposalAccepted);
+    EXPECT_EQ(outcome.message.text, "Frank hat den Vorschlag angenommen.");
     EXPECT_EQ(Field(9).owner, 1);
     EXPECT_EQ(Field(11).owner, 0);
     ExpectConsistent();
+}
+
+TEST_F(VerhandelnTest, TheAnswerNamesThePartnerInTheGamesLanguage) {
+    const CHandel deal{0, 1, {1}, {6}, 0, 0};
+    EXPECT_EQ(ProposalAnswerText(doc, deal, false), "Frank hat den Vorschlag abgelehnt.");
+    doc.languageBase = kEnglish;
+    EXPECT_EQ(ProposalAnswerText(doc, deal, true), "Frank accepted the proposal.");
+    EXPECT_EQ(ProposalAnswerText(doc, deal, false), "Frank declined the proposal.");
 }
 
 TEST_F(VerhandelnTest, NothingIsBookedBeforeTheAmountsAreAgreed) {

@@ -103,11 +103,15 @@ public:
         Interrupt("PlayCasino");
         return Next(casinoResults, std::optional<int>());
     }
-    bool ShowProposal(const CHandel& deal, bool partnerDecides) override {
+    bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) override {
         proposals.push_back(deal);
-        Log(std::string("ShowProposal ") + (partnerDecides ? "ask" : "inform"));
+        const bool personDecides = answer == EVorschlagsantwort::PersonDecides;
+        Log(std::string("ShowProposal ") + (personDecides ? "ask"
+                                            : answer == EVorschlagsantwort::Accepted
+                                                ? "inform accepted"
+                                                : "inform declined"));
         Interrupt("ShowProposal");
-        return partnerDecides && Next(proposalAnswers, false);
+        return personDecides && Next(proposalAnswers, false);
     }
     void ShowNewspaper(const std::vector<std::string>& warnings) override {
         newspapers.push_back(warnings);

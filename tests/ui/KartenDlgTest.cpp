@@ -8,10 +8,11 @@
 #include "core/texts/Kasino.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/EinsatzDlg.h"
+#include "ui/casino/KasinoTeile.h"
 #include "ui/dialogs/NachrichtDlg.h"
 
+#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -49,31 +50,19 @@ void ClickPlace(CKartenDlg& dialog, int place) {
     QTest::mouseClick(dialog.Table(), Qt::LeftButton, {}, CKartenDlg::PlaceRect(place).center());
 }
 
-struct CNotice {
-    QString title;
-    QString text;
-    QString bankPoints; // what the dialog showed when the message came
-};
+// The hand is over and lies on the table with its outcome.
+bool Settled(const CKartenDlg& game) {
+    return game.Model().SettledOutcome() && !game.BankPlaying();
+}
 
-// A card dialog on the test window; the outcome messages are noted and closed.
+// A card dialog on the test window.
 class KartenDlgTest : public ::testing::Test {
 protected:
-    KartenDlgTest() {
-        w.doc.players[0].cash = 20000;
-        w.answers.onDialog = [this](QDialog* d) {
-            if (auto* notice = dynamic_cast<CNachrichtDlg*>(d))
-                notices.push_back({notice->windowTitle(),
-                                   notice->findChild<QPlainTextEdit*>()->toPlainText(),
-                                   dialog ? dialog->BankPointsEdit()->text() : QString()});
-            return false;
-        };
-    }
+    KartenDlgTest() { w.doc.players[0].cash = 20000; }
 
     QString Text(int offset) const { return QString::fromStdString(w.doc.LoadText(offset)); }
 
     CTestWindow w;
-    CKartenDlg* dialog = nullptr;
-    std::vector<CNotice> notices;
 };
 
 TEST_F(KartenDlgTest, OpensBetweenHandsWithWhatEachOutcomePays) {
@@ -112,40 +101,42 @@ struct CHandRow {
 
 class KartenHandTest : public KartenDlgTest, public ::testing::WithParamInterface<CHandRow> {};
 
-// A whole hand through the dialog: the player's clicks, the bank's turn, the message, the
-// booking and the new hand.
+// A whole hand through the dialog: the player's clicks, the bank's turn, the outcome beside
+// the table with every card still on it, and the booking.
 TEST_P(KartenHandTest, WholeHand) {
     const CHandRow& row = GetParam();
     CKartenDlg game(w.doc, kStake, w.ui);
-    dialog = &game;
     game.show();
     NextCards(w.doc, FullDeck(), row.player);
     for (int place = 0; place < static_cast<int>(row.player.size()); ++place) {
         ClickPlace(game, place);
-        if (!notices.empty())
-            break;
         EXPECT_EQ(game.Model().CardAt(place), row.player[place]);
+        if (Settled(game))
+            break;
         EXPECT_FALSE(game.LeaveButton()->isEnabled()) << "a hand runs";
+        EXPECT_TRUE(game.Result().Message()->text().isEmpty());
     }
-    if (notices.empty()) {
+    if (!Settled(game)) {
         std::vector<int> deck = FullDeck();
         for (int card : row.player)
             std::erase(deck, card);
         NextCards(w.doc, deck, row.bank);
         game.HandOverButton()->click();
-        WaitUntil([&] { return !notices.empty() && !game.BankPlaying(); });
+        WaitUntil([&] { return Settled(game); });
     }
     EXPECT_FALSE(w.doc.random.HasQueuedDraws());
-    ASSERT_EQ(notices.size(), 1U);
-    EXPECT_EQ(notices[0].title, QStringLiteral("Kasino"));
-    EXPECT_EQ(notices[0].text, Text(row.textOffset));
-    EXPECT_EQ(notices[0].bankPoints, QString::fromUtf8(row.bankPoints));
+    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 0) << "nothing covers the table";
+    EXPECT_EQ(game.Result().Message()->text(), Text(row.textOffset));
+    EXPECT_EQ(game.Result().Amount()->text(),
+              QString::fromStdString(kasino::StakesText(w.doc, row.net / kStake, kStake)));
+    EXPECT_EQ(game.BankPointsEdit()->text(), QString::fromUtf8(row.bankPoints));
+    for (int i = 0; i < static_cast<int>(row.player.size()); ++i)
+        EXPECT_EQ(game.Model().CardAt(i), row.player[i]) << "place " << i;
+    for (int i = 0; i < static_cast<int>(row.bank.size()); ++i)
+        EXPECT_EQ(game.Model().CardAt(CKarten::kPlayerPlaces + i), row.bank[i]) << "bank " << i;
 
     EXPECT_EQ(game.NetResult(), row.net);
     EXPECT_EQ(game.NetResultEdit()->text(), QString::fromUtf8(row.netText));
-    EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 0"));
-    for (int place = 0; place < CKarten::kPlaceCount; ++place)
-        EXPECT_FALSE(game.Model().CardAt(place)) << "place " << place;
     EXPECT_TRUE(game.HandOverButton()->isEnabled());
     ASSERT_TRUE(game.LeaveButton()->isEnabled());
     game.LeaveButton()->click();
@@ -202,8 +193,8 @@ TEST_F(KartenDlgTest, HandsAddUpUntilTheVisitEnds) {
                   {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kKoenig)});
         for (int place : {0, 1, 2})
             ClickPlace(game, place);
+        EXPECT_TRUE(Settled(game)) << "hand " << hand;
     }
-    EXPECT_EQ(notices.size(), 2U);
     EXPECT_EQ(game.NetResult(), -6000);
     EXPECT_EQ(game.NetResultEdit()->text(), QStringLiteral("Verloren: 6000 Taler"));
 }
@@ -245,7 +236,6 @@ TEST_F(KartenDlgTest, LeavingIsRefusedWhileAHandRuns) {
 TEST_F(KartenDlgTest, BankPausesBetweenCards) {
     w.ui.SetTempo(ETempo::Normal);
     CKartenDlg game(w.doc, kStake, w.ui);
-    dialog = &game;
     game.show();
     NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun)});
     ClickPlace(game, 0);
@@ -266,9 +256,8 @@ TEST_F(KartenDlgTest, BankPausesBetweenCards) {
     EXPECT_EQ(w.answers.Messages(), std::vector<QString>{Text(kOffsetRunningAway)});
     EXPECT_TRUE(game.isVisible());
     w.ui.SetTempo(ETempo::Instant);
-    WaitUntil([&] { return !notices.empty() && !game.BankPlaying(); });
-    ASSERT_EQ(notices.size(), 1U);
-    EXPECT_EQ(notices[0].bankPoints, QStringLiteral("Augen: 19"));
+    WaitUntil([&] { return Settled(game); });
+    EXPECT_EQ(game.BankPointsEdit()->text(), QStringLiteral("Augen: 19"));
     EXPECT_EQ(game.NetResult(), -2000) << "18 against the bank's 19";
 }
 
@@ -287,7 +276,7 @@ TEST_F(KartenDlgTest, SoundsOfTheCardsAndTheOutcome) {
         std::erase(deck, card);
     NextCards(w.doc, deck, {Card(kPik, kAcht), Card(kPik, kNeun), Card(kHerz, kBube)});
     game.HandOverButton()->click();
-    WaitUntil([&] { return !notices.empty() && !game.BankPlaying(); });
+    WaitUntil([&] { return Settled(game); });
     std::vector<std::string> expected(6, "Karte.wav");
     expected.push_back("Jipee.wav");
     EXPECT_EQ(ui.played, expected);
@@ -333,9 +322,44 @@ TEST_F(KartenDlgTest, VisitThroughTheWindow) {
     EXPECT_EQ(w.doc.players[0].position, feld::kCardCasino);
     EXPECT_EQ(w.answers.Count<CEinsatzDlg>(), 1);
     EXPECT_EQ(w.answers.Count<CKartenDlg>(), 1);
-    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 1);
+    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 0);
     EXPECT_EQ(cashDuringTheGame, 20000);
     EXPECT_EQ(w.doc.players[0].cash, 22000);
+}
+
+// The settled hand stays until the player begins the next: a click gathers the cards and
+// clears the outcome, and so does "Abgeben".
+TEST_F(KartenDlgTest, TheNextHandClearsTheTableAndTheOutcome) {
+    CKartenDlg game(w.doc, kStake, w.ui);
+    game.show();
+    NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kKoenig)});
+    for (int place : {0, 1, 2})
+        ClickPlace(game, place);
+    ASSERT_TRUE(Settled(game));
+    EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 22"));
+    EXPECT_TRUE(game.LeaveButton()->isEnabled());
+
+    NextCards(w.doc, FullDeck(), {Card(kPik, kAcht)});
+    ClickPlace(game, 1);
+    EXPECT_FALSE(game.Model().SettledOutcome());
+    EXPECT_TRUE(game.Result().Message()->text().isEmpty());
+    EXPECT_TRUE(game.Result().Amount()->text().isEmpty());
+    EXPECT_EQ(game.Model().CardAt(1), Card(kPik, kAcht));
+    EXPECT_FALSE(game.Model().CardAt(0));
+    EXPECT_FALSE(game.Model().CardAt(2));
+    EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 8"));
+
+    // Eight and two nines pass 21; the eight is no longer in the deck, and both nines lie
+    // before it.
+    NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun)});
+    ClickPlace(game, 0);
+    ClickPlace(game, 2);
+    ASSERT_TRUE(Settled(game));
+    game.HandOverButton()->click();
+    WaitUntil([&] { return Settled(game); });
+    EXPECT_EQ(game.Result().Message()->text(), Text(115)) << "no card against no card";
+    EXPECT_FALSE(game.Model().CardAt(0));
+    EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 0"));
 }
 
 TEST_F(KartenDlgTest, CancelledStakeIsNoVisit) {
@@ -378,6 +402,20 @@ TEST_P(KartenLayoutTest, FitsInBothLanguages) {
                             .copy(inner)
                             .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, jack);
+}
+
+// The longest outcome beside the table, with the cards of the hand still on it.
+TEST_P(KartenLayoutTest, TheOutcomeFitsBesideTheTable) {
+    CKartenDlg game(w.doc, 2500, w.ui);
+    game.show();
+    NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kKoenig)});
+    for (int place : {0, 1, 2})
+        ClickPlace(game, place);
+    ASSERT_TRUE(Settled(game));
+    EXPECT_TRUE(game.Result().Message()->isVisible());
+    ExpectLayoutFits(game);
+    ExpectTextsFromTable(game, w.doc);
+    SaveScreenshot(game, QStringLiteral("casino-cards-outcome"), w.doc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, KartenLayoutTest, kBothLanguages, LanguageName);

@@ -1,13 +1,18 @@
 #include "Kredit.h"
 #include "TestWindow.h"
+#include "core/Brett.h"
 #include "core/Layout.h"
 #include "files/Konfiguration.h"
 #include "models/Anzeige.h"
 #include "ui/board/KontorixView.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPaintEngine>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
@@ -215,6 +220,81 @@ TEST(PanelAmountTest, EveryAmountFitsItsColumn) {
     }
 }
 
+// A computer's seat shows a small computer by the name, its lit bars the strength; resting the
+// mouse on a row or a shop tells what the board only shows in colours.
+TEST_P(PanelTest, ComputerSeatsAndShopsExplainThemselves) {
+    const bool large = GetParam().large;
+    CDokumentStart start;
+    start.dataDirs = {KONTORIX_DATA_DIR};
+    start.languageBase = kGerman;
+    start.largeLayout = large;
+    CKontorixDoc doc(start);
+    OpenDocument(doc);
+    doc.players[0].name = "Anna";
+    doc.players[0].computer = false;
+    doc.players[1].name = "Bartholomäus von Bergen";
+    doc.players[1].computer = true;
+    doc.players[1].strength = EStaerke::Stark;
+    doc.players[2].name = "Cleo";
+    doc.players[2].computer = true;
+    doc.players[2].strength = EStaerke::Leicht;
+    doc.players[3].takesPart = false;
+    doc.fields[1].owner = 1;
+    doc.fields[1].level = 2;
+    doc.fields[3].level = 0;
+    const CSpielstatus status;
+    CKontorixView view(doc, status, large);
+    view.resize(view.LogicalSize());
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    const CLayout& layout = Layout(large);
+    EXPECT_TRUE(view.ComputerIconRect(0).isEmpty()) << "a person";
+    EXPECT_TRUE(view.ComputerIconRect(3).isEmpty()) << "not playing";
+    const QImage board = view.grab().toImage();
+    std::vector<QImage> icons;
+    for (int player : {1, 2}) {
+        const QRect icon = view.ComputerIconRect(player);
+        ASSERT_FALSE(icon.isEmpty()) << player;
+        // In the name column, on the name's line, even after a long name.
+        EXPECT_GT(icon.left(), layout.panelX) << player;
+        EXPECT_LE(icon.right(), layout.panelX + 95) << player;
+        EXPECT_EQ(icon.top(), layout.panelRowY[player]) << player;
+        icons.push_back(board.copy(icon));
+    }
+    EXPECT_NE(icons[0], icons[1]) << "the strengths look alike";
+
+    const auto [seatTip, seatRect] = view.ToolTipAt(view.PanelRow(1).center());
+    EXPECT_EQ(seatTip, QStringLiteral("Bartholomäus von Bergen: Computer, Stärke: Stark"));
+    EXPECT_EQ(seatRect, view.PanelRow(1));
+    EXPECT_EQ(view.ToolTipAt(view.PanelRow(0).center()).first, QStringLiteral("Anna: Mensch"));
+
+    const QRect shop = ToQRect(FieldRect(1, large));
+    const auto [shopTip, shopRect] = view.ToolTipAt(shop.center());
+    EXPECT_EQ(shopRect, shop);
+    for (const char* part : {"Besitzer: Bartholomäus von Bergen", "Ausbaustufe: Waren",
+                             "Besuch kostet jetzt: 2400 Taler", "Nicht versichert", "<b>Waren</b>",
+                             "Einrichtung", "Nutzungsvertrag"})
+        EXPECT_TRUE(shopTip.contains(QString::fromUtf8(part)))
+            << part << " in " << shopTip.toStdString();
+    for (int colour = 141; colour <= 146; ++colour)
+        EXPECT_TRUE(shopTip.contains(QStringLiteral(":/bitmaps/%1.png").arg(colour))) << colour;
+    EXPECT_TRUE(view.ToolTipAt(ToQRect(FieldRect(0, large)).center()).first.isEmpty())
+        << "the start field is no shop";
+
+    // The panel and a shop's tip as the player sees them.
+    const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));
+    folder.mkpath(QStringLiteral("."));
+    const QString suffix = large ? QStringLiteral("large") : QStringLiteral("small");
+    board.save(folder.filePath(QStringLiteral("board-panel-%1-de.png").arg(suffix)));
+    QToolTip::showText(view.mapToGlobal(view.ToWidget(shop).center()), shopTip, &view);
+    QTest::qWait(50);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            top->grab().save(folder.filePath(QStringLiteral("shop-tip-%1-de.png").arg(suffix)));
+    QToolTip::hideText();
+}
+
 struct CRichestRow {
     const char* name;
     std::array<int, 2> wealth;
@@ -265,6 +345,25 @@ TEST(StatusBarTest, FollowsTheTurns) {
         w.Roll();
         EXPECT_EQ(w.StatusText().text(), QString::fromStdString(RichestPlayerText(w.doc)))
             << "after turn " << turn;
+    }
+}
+
+// Doubles give the same player another roll, and the status bar says so until that roll.
+TEST(StatusBarTest, DoublesSayRollAgain) {
+    for (const int language : {kGerman, kEnglish}) {
+        CTestWindow w;
+        w.doc.languageBase = language;
+        for (int frame = 0; frame < 5; ++frame)
+            w.doc.random.QueueDraws({1, 1});
+        w.Roll();
+        ASSERT_EQ(w.doc.current, 0);
+        EXPECT_EQ(w.Frame().statusBar()->currentMessage(),
+                  language == kGerman ? QStringLiteral("Pasch – noch einmal würfeln!")
+                                      : QStringLiteral("Doubles — roll again!"));
+        for (int frame = 0; frame < 5; ++frame)
+            w.doc.random.QueueDraws({0, 1});
+        w.Roll();
+        EXPECT_TRUE(w.Frame().statusBar()->currentMessage().isEmpty());
     }
 }
 

@@ -1,10 +1,14 @@
 #include "TestWindow.h"
 #include "core/texts/Klang.h"
+#include "ui/settings/MyPropertySheet.h"
+#include "ui/settings/SoundPage.h"
 #include "ui/sound/Klang.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -364,6 +368,97 @@ TEST(SoundTest, AMissingFilePlaysAChime) {
     }
     EXPECT_GE(LoudWindows(recording.Peaks()), 5);
     EXPECT_NE(errors.Text().find("Fehlt.wav"), std::string::npos) << errors.Text();
+}
+
+// ALSA with a configuration that knows no device, whatever the machine has: opening the sound
+// fails, and the library complains on standard error unless it is kept quiet.
+void UseNoDevice(CEnvironment& env) {
+    env.Set("SDL_AUDIODRIVER", "alsa");
+    env.Set("ALSA_CONFIG_PATH", "/dev/null");
+}
+
+struct CNoDeviceRow {
+    const char* name;
+    bool debug; // KONTORIX_SOUND_DEBUG lets the library's own lines through
+};
+
+class NoDeviceTest : public ::testing::TestWithParam<CNoDeviceRow> {};
+
+// Without a sound device the game hears of it once, and standard error carries only the game's
+// own line: what the library says (shown for debugging) stays off it.
+TEST_P(NoDeviceTest, ToldOnceAndTheLibraryKeepsQuiet) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(channel[0]);
+        dup2(channel[1], STDERR_FILENO);
+        CEnvironment env;
+        UseNoDevice(env);
+        if (GetParam().debug)
+            env.Set("KONTORIX_SOUND_DEBUG", "1");
+        int told = 0;
+        bool missing = false;
+        {
+            CKlang sound;
+            sound.OnMissing([&told] { ++told; });
+            sound.Play(KONTORIX_DATA_DIR "/Geld3.wav", false);
+            sound.Play(KONTORIX_DATA_DIR "/Geld3.wav", false);
+            missing = sound.Missing();
+        }
+        _exit(missing && told == 1 ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string written;
+    char buffer[4096];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        written.append(buffer, static_cast<size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not told exactly once";
+    std::vector<std::string> lines;
+    std::istringstream in(written);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("kontorix: no sound", 0), 0u) << written;
+    if (GetParam().debug) {
+        EXPECT_GT(lines.size(), 1u) << "the library said nothing: the test provokes nothing";
+    } else {
+        EXPECT_EQ(lines.size(), 1u) << written;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Output, NoDeviceTest,
+                         ::testing::Values(CNoDeviceRow{"Quiet", false},
+                                           CNoDeviceRow{"Debugging", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The window says it in the status bar, and the sound page says it too.
+TEST(SoundTest, NoDeviceIsToldInTheStatusBarAndOnTheSoundPage) {
+    CEnvironment env;
+    UseNoDevice(env);
+    CTestWindow w;
+    const QString note = QString::fromStdString(w.doc.LoadText(kOffsetNoSoundDevice));
+    EXPECT_NE(w.Frame().statusBar()->currentMessage(), note);
+    {
+        CMyPropertySheet sheet(w.doc, w.ui, w.settings);
+        auto* page = dynamic_cast<CSoundPage*>(sheet.Page(ESeite::Sound));
+        ASSERT_TRUE(page);
+        EXPECT_TRUE(page->NoDeviceNote()->isHidden()) << "nothing known yet";
+    }
+    w.doc.soundOn = true;
+    w.ui.PlayWave(KONTORIX_DATA_DIR "/Geld3.wav", false);
+    EXPECT_TRUE(w.ui.SoundMissing());
+    EXPECT_EQ(w.Frame().statusBar()->currentMessage(), note);
+    CMyPropertySheet sheet(w.doc, w.ui, w.settings);
+    auto* page = dynamic_cast<CSoundPage*>(sheet.Page(ESeite::Sound));
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->NoDeviceNote()->isHidden());
+    EXPECT_EQ(page->NoDeviceNote()->text(), note);
 }
 
 } // namespace

@@ -384,7 +384,8 @@ protected:
     void SetUp() override { w.doc.languageBase = GetParam(); }
 
     QStringList Data(const CHandel& deal) const {
-        QStringList values{Q(OfferHeading(w.doc, deal)), Q(RequestHeading(w.doc, deal))};
+        QStringList values{Q(OfferHeading(w.doc, deal)), Q(RequestHeading(w.doc, deal)),
+                           Q(ProposalAnswerText(w.doc, deal, false))};
         return values;
     }
 };
@@ -402,6 +403,8 @@ TEST_P(VerhandelnLayoutTest, EveryModeFitsInBothLanguages) {
     };
     for (const auto& shot : shots) {
         CVerhandelnDlg dialog(w.doc, shot.deal, shot.mode, w.ui);
+        if (shot.mode == EVerhandlungsart::Information)
+            dialog.ShowAnswer(false);
         ExpectLayoutFits(dialog);
         ExpectTextsFromTable(dialog, w.doc, Data(shot.deal));
         SaveScreenshot(dialog, QString::fromUtf8(shot.name), w.doc);
@@ -499,7 +502,12 @@ TEST_F(TradeCommandTest, AComputerAcceptingAGoodOfferIsBooked) {
     Propose(QStringLiteral("20000"));
     w.Frame().Run(EBefehl::Trade);
     EXPECT_EQ(w.answers.Count<CVerhandelnDlg>(), 1);
-    EXPECT_TRUE(w.answers.Messages().empty());
+    // The yes is told as the no would be, with the computer's reason.
+    const std::vector<QString> told = w.answers.Messages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].startsWith(
+        Q(ProposalAnswerText(w.doc, CHandel{0, 1, {}, {6}, 0, 0}, true)) + QStringLiteral("\n\n")))
+        << told[0].toStdString();
     EXPECT_EQ(w.doc.fields[6].owner, 0);
     EXPECT_EQ(w.doc.players[0].cash, cash0 - 20000);
     EXPECT_EQ(w.doc.players[1].cash, cash1 + 20000);
@@ -569,9 +577,9 @@ TEST_F(TradeCommandTest, AComputersProposalIsAnsweredInTheDialog) {
             negotiation->AcceptButton()->click();
         return negotiation != nullptr;
     };
-    EXPECT_TRUE(w.ui.ShowProposal(deal, true));
+    EXPECT_TRUE(w.ui.ShowProposal(deal, EVorschlagsantwort::PersonDecides));
     w.answers.onDialog = nullptr;
-    EXPECT_FALSE(w.ui.ShowProposal(deal, true));
+    EXPECT_FALSE(w.ui.ShowProposal(deal, EVorschlagsantwort::PersonDecides));
 
     bool cancelShown = true;
     QString accept;
@@ -583,13 +591,43 @@ TEST_F(TradeCommandTest, AComputersProposalIsAnsweredInTheDialog) {
         accept = negotiation->AcceptButton()->text();
         return false;
     };
-    w.ui.ShowProposal(deal, false);
+    w.ui.ShowProposal(deal, EVorschlagsantwort::Accepted);
     EXPECT_FALSE(cancelShown);
     EXPECT_EQ(accept, QStringLiteral("&OK"));
     EXPECT_EQ(w.answers.Count<CVerhandelnDlg>(), 3);
     // Showing books nothing: that is the engine's part.
     EXPECT_EQ(w.doc.fields[8].owner, 1);
     EXPECT_EQ(w.doc.fields[1].owner, 0);
+}
+
+// Between computers the notice says whether the deal was made, by the partner's name.
+TEST_F(TradeCommandTest, BetweenComputersTheNoticeSaysTheAnswer) {
+    const CHandel deal{1, 0, {8}, {1}, 1200, 0};
+    w.doc.players[0].name = "Vezuv";
+    for (const auto answer : {EVorschlagsantwort::Accepted, EVorschlagsantwort::Declined}) {
+        QString told;
+        bool shown = false;
+        w.answers.onDialog = [&](QDialog* dialog) {
+            auto* negotiation = dynamic_cast<CVerhandelnDlg*>(dialog);
+            if (!negotiation)
+                return false;
+            told = negotiation->Answer()->text();
+            shown = negotiation->Answer()->isVisible();
+            return false;
+        };
+        w.ui.ShowProposal(deal, answer);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(told, answer == EVorschlagsantwort::Accepted
+                            ? QStringLiteral("Vezuv hat den Vorschlag angenommen.")
+                            : QStringLiteral("Vezuv hat den Vorschlag abgelehnt."));
+    }
+    // A person deciding is asked, not told.
+    w.answers.onDialog = [&](QDialog* dialog) {
+        auto* negotiation = dynamic_cast<CVerhandelnDlg*>(dialog);
+        EXPECT_TRUE(negotiation && negotiation->Answer()->isHidden());
+        return false;
+    };
+    w.ui.ShowProposal(deal, EVorschlagsantwort::PersonDecides);
 }
 
 } // namespace

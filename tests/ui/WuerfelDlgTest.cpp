@@ -7,11 +7,11 @@
 #include "core/Texte.h"
 #include "core/texts/Kasino.h"
 #include "ui/casino/EinsatzDlg.h"
+#include "ui/casino/KasinoTeile.h"
 #include "ui/dialogs/NachrichtDlg.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -45,31 +45,14 @@ std::vector<bool> BankHolds(const CWuerfelDlg& dialog) {
     return holds;
 }
 
-struct CNotice {
-    QString text;
-    std::vector<int> bankDice;
-    std::vector<bool> bankHolds;
-    QString bankPoints;
-};
+// The game is over and lies on the table with its outcome.
+bool Settled(const CWuerfelDlg& game) {
+    return game.Model().SettledOutcome() && !game.Busy();
+}
 
 class WuerfelDlgTest : public ::testing::Test {
 protected:
-    WuerfelDlgTest() {
-        w.doc.players[0].cash = 20000;
-        w.answers.onDialog = [this](QDialog* d) {
-            if (auto* notice = dynamic_cast<CNachrichtDlg*>(d)) {
-                EXPECT_EQ(notice->windowTitle(), QStringLiteral("Kasino"));
-                CNotice seen{notice->findChild<QPlainTextEdit*>()->toPlainText(), {}, {}, {}};
-                if (dialog) {
-                    seen.bankDice = ShownDice(*dialog, ETischseite::Bank);
-                    seen.bankHolds = BankHolds(*dialog);
-                    seen.bankPoints = dialog->PointsEdit(ETischseite::Bank)->text();
-                }
-                notices.push_back(seen);
-            }
-            return false;
-        };
-    }
+    WuerfelDlgTest() { w.doc.players[0].cash = 20000; }
 
     QString Text(int offset) const { return QString::fromStdString(w.doc.LoadText(offset)); }
 
@@ -82,8 +65,6 @@ protected:
     }
 
     CTestWindow w;
-    CWuerfelDlg* dialog = nullptr;
-    std::vector<CNotice> notices;
 };
 
 TEST_F(WuerfelDlgTest, OpensBetweenGamesWithWhatEachScorePays) {
@@ -140,12 +121,11 @@ struct CGameRow {
 
 class WuerfelGameTest : public WuerfelDlgTest, public ::testing::WithParamInterface<CGameRow> {};
 
-// A whole game through the dialog: throws with held dice, the bank's turn, the message with
-// the bank's dice and holds on show, the booking and the new game.
+// A whole game through the dialog: throws with held dice, the bank's turn, the outcome beside
+// the table with the bank's dice and holds still on show, the booking and the next game.
 TEST_P(WuerfelGameTest, WholeGame) {
     const CGameRow& row = GetParam();
     CWuerfelDlg game(w.doc, kStake, w.ui);
-    dialog = &game;
     game.show();
     for (const CThrow& t : row.player) {
         for (int die : t.hold)
@@ -160,20 +140,27 @@ TEST_P(WuerfelGameTest, WholeGame) {
     EXPECT_FALSE(game.ThrowButton()->isEnabled());
     EXPECT_FALSE(game.HandOverButton()->isEnabled());
     EXPECT_FALSE(game.LeaveButton()->isEnabled());
-    WaitUntil([&] { return !notices.empty() && !game.Busy(); });
+    WaitUntil([&] { return Settled(game); });
 
     EXPECT_FALSE(w.doc.random.HasQueuedDraws());
-    ASSERT_EQ(notices.size(), 1U);
-    EXPECT_EQ(notices[0].text, Text(row.textOffset));
-    EXPECT_EQ(notices[0].bankDice, row.bankDice);
-    EXPECT_EQ(notices[0].bankHolds, row.bankHolds);
-
-    // The next game starts clean, the net result kept.
+    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 0) << "nothing covers the table";
+    EXPECT_EQ(game.Result().Message()->text(), Text(row.textOffset));
+    EXPECT_EQ(game.Result().Amount()->text(),
+              QString::fromStdString(kasino::StakesText(w.doc, row.net / kStake, kStake)));
+    EXPECT_EQ(ShownDice(game, ETischseite::Bank), row.bankDice);
+    EXPECT_EQ(BankHolds(game), row.bankHolds);
+    EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QString::fromUtf8(row.playerPoints));
     EXPECT_EQ(game.NetResult(), row.net);
     EXPECT_EQ(game.NetResultEdit()->text(), QString::fromUtf8(row.netText));
+    EXPECT_TRUE(game.ThrowButton()->isEnabled());
+
+    // A hold box begins the next game on a cleared table, the net result kept.
+    game.HoldBox(5)->click();
+    EXPECT_TRUE(game.Result().Message()->text().isEmpty());
+    EXPECT_EQ(game.NetResult(), row.net);
     for (int die = 0; die < CWuerfel::kDiceCount; ++die) {
         EXPECT_EQ(game.Shown(die), 0);
-        EXPECT_FALSE(game.HoldBox(die)->isChecked());
+        EXPECT_EQ(game.HoldBox(die)->isChecked(), die == 5);
     }
     EXPECT_EQ(game.PointsEdit(ETischseite::Player)->text(), QStringLiteral("Punkte: 0"));
     EXPECT_EQ(game.ThrowsLeftLabel()->text(), QStringLiteral("Würfe übrig: 3"));
@@ -317,7 +304,7 @@ TEST_F(WuerfelDlgTest, SoundsOfTheDiceAndTheOutcome) {
     NextThrow(w.doc, {3, 4, 1, 1, 1, 1});
     NextThrow(w.doc, {2, 5, 2, 2});
     game.HandOverButton()->click();
-    WaitUntil([&] { return !notices.empty() && !game.Busy(); });
+    WaitUntil([&] { return Settled(game); });
     EXPECT_EQ(ui.played, (std::vector<std::string>{"Wuerfel.wav", "Wuerfel.wav", "Leider.wav"}));
 }
 
@@ -351,7 +338,7 @@ TEST_F(WuerfelDlgTest, VisitThroughTheWindow) {
     EXPECT_EQ(w.doc.players[0].position, feld::kDiceCasino);
     EXPECT_EQ(w.answers.Count<CEinsatzDlg>(), 1);
     EXPECT_EQ(w.answers.Count<CWuerfelDlg>(), 1);
-    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 1);
+    EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 0);
     EXPECT_EQ(cashDuringTheGame, 20000);
     EXPECT_EQ(w.doc.players[0].cash, 18600) << "three sevens of the bank: two stakes";
 }
@@ -377,6 +364,24 @@ TEST_P(WuerfelLayoutTest, FitsInBothLanguages) {
                          {QString::fromStdString(game.Model().PlayerDiceLabel()),
                           QString::fromStdString(game.Model().ThrowsLeftText())});
     SaveScreenshot(game, QStringLiteral("casino-dice"), w.doc);
+}
+
+// The longest outcome beside the table, the bank's dice still on it.
+TEST_P(WuerfelLayoutTest, TheOutcomeFitsBesideTheTable) {
+    CWuerfelDlg game(w.doc, 2500, w.ui);
+    game.show();
+    NextThrow(w.doc, {1, 2, 2, 3, 3, 4});
+    game.ThrowButton()->click();
+    WaitUntil([&] { return !game.Busy(); });
+    NextThrow(w.doc, {1, 1, 2, 5, 3, 4});
+    game.HandOverButton()->click();
+    WaitUntil([&] { return Settled(game); });
+    EXPECT_EQ(game.Result().Message()->text(), QString::fromStdString(w.doc.LoadText(129)));
+    ExpectLayoutFits(game);
+    ExpectTextsFromTable(game, w.doc,
+                         {QString::fromStdString(game.Model().PlayerDiceLabel()),
+                          QString::fromStdString(game.Model().ThrowsLeftText())});
+    SaveScreenshot(game, QStringLiteral("casino-dice-outcome"), w.doc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WuerfelLayoutTest, kBothLanguages, LanguageName);

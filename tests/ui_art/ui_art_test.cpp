@@ -43,7 +43,7 @@ struct Bitmap {
 };
 
 // Every numbered bitmap with its size, in ranges.
-const std::array<Bitmap, 14> kBitmaps{{
+const std::array<Bitmap, 15> kBitmaps{{
     {102, 102, 520, 317}, // start picture, German
     {236, 236, 520, 317}, // start picture, English
     {130, 135, 64, 64},   // die faces
@@ -58,6 +58,7 @@ const std::array<Bitmap, 14> kBitmaps{{
     {186, 189, 38, 38},   // pieces, small layout
     {194, 197, 38, 38},   // unhappy pieces, small layout
     {198, 198, 164, 261}, // high-score picture
+    {240, 242, 32, 32},   // computer players: easy, normal, strong
 }};
 
 std::vector<int> AllNumbers() {

@@ -4,6 +4,9 @@ namespace art {
 
 class ArtWriter;
 
+// The computer icons of the easy, normal and strong players, in that order.
+inline constexpr int kFirstComputerIcon = 240;
+
 void DrawDice(ArtWriter& out);
 void DrawPieces(ArtWriter& out);
 void DrawMarkers(ArtWriter& out);
@@ -12,5 +15,6 @@ void DrawStartPictures(ArtWriter& out);
 void DrawHighScorePicture(ArtWriter& out);
 void DrawToolbarIcons(ArtWriter& out);
 void DrawAppIcons(ArtWriter& out);
+void DrawComputerIcons(ArtWriter& out);
 
 } // namespace art

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     art::DrawHighScorePicture(out);
     art::DrawToolbarIcons(out);
     art::DrawAppIcons(out);
+    art::DrawComputerIcons(out);
     out.WriteResourceList();
     return out.Failed() ? 1 : 0;
 }

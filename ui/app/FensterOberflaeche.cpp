@@ -6,6 +6,7 @@
 #include "models/Musikwechsel.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/Text.h"
 #include "ui/board/KontorixView.h"
 #include "ui/casino/EinsatzDlg.h"
 #include "ui/casino/KartenDlg.h"
@@ -23,6 +24,7 @@
 
 #include <QEventLoop>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
 
 CFensterOberflaeche::CFensterOberflaeche(CKontorixDoc& doc, CKlang& sound)
@@ -122,11 +124,14 @@ std::optional<int> CFensterOberflaeche::PlayCasino(ECasino casino) {
     return game.NetResult();
 }
 
-bool CFensterOberflaeche::ShowProposal(const CHandel& deal, bool partnerDecides) {
+bool CFensterOberflaeche::ShowProposal(const CHandel& deal, EVorschlagsantwort answer) {
+    const bool personDecides = answer == EVorschlagsantwort::PersonDecides;
     CVerhandelnDlg dialog(m_doc, deal,
-                          partnerDecides ? EVerhandlungsart::ComputerProposal
-                                         : EVerhandlungsart::Information,
+                          personDecides ? EVerhandlungsart::ComputerProposal
+                                        : EVerhandlungsart::Information,
                           *this, DialogParent());
+    if (!personDecides)
+        dialog.ShowAnswer(answer == EVorschlagsantwort::Accepted);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -215,6 +220,11 @@ void CFensterOberflaeche::Attach(CMainFrame* frame) {
     if (m_frame && !frame && m_doc.backgroundMusic)
         StopMusic();
     m_frame = frame;
+    // The player learns once, where he looks, why the game is silent.
+    m_sound.OnMissing(!frame ? std::function<void()>() : [this, frame] {
+        if (m_frame == frame)
+            frame->statusBar()->showMessage(Text(m_doc.LoadText(kOffsetNoSoundDevice)));
+    });
     // Started from the event loop, so that loading the synthesizer does not hold up the first
     // picture of the board. A failure here stays on standard error.
     if (frame)
@@ -222,6 +232,10 @@ void CFensterOberflaeche::Attach(CMainFrame* frame) {
             if (m_frame == frame && m_doc.backgroundMusic)
                 PlayMusic(m_doc.musicFile);
         });
+}
+
+bool CFensterOberflaeche::SoundMissing() const {
+    return m_sound.Missing();
 }
 
 bool CFensterOberflaeche::PlayMusic(const std::string& file) {

@@ -37,7 +37,7 @@ public:
     bool AskQuestion(const CFrage& question) override;
     void ShowComputerAnswer(const std::string& text) override;
     std::optional<int> PlayCasino(ECasino casino) override;
-    bool ShowProposal(const CHandel& deal, bool partnerDecides) override;
+    bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) override;
     void ShowNewspaper(const std::vector<std::string>& warnings) override;
     void ShowDisaster(const CKatastrophe& disaster, bool insured) override;
     void ShowInterest(int player, int bonus, int interest) override;
@@ -64,6 +64,8 @@ public:
     void ApplyMusicSettings(bool wasOn, const std::string& oldFile);
     // Loudness of the sounds and of the music, 0 to 100.
     void SetVolumes(int sound, int music);
+    // No sound can be played here: no sound device was found.
+    bool SoundMissing() const;
 
 private:
     // The board is brought up to date before a dialog covers part of it.

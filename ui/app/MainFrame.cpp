@@ -347,7 +347,10 @@ void CMainFrame::Roll() {
         return;
     // The engine is not busy before its first dice frame, so the menu learns it here.
     EnableCommands(true);
+    statusBar()->clearMessage();
     m_engine.Roll();
+    if (m_engine.status.rollsAgain)
+        statusBar()->showMessage(Text(m_doc.LoadText(kOffsetRollAgain)));
     UpdateCommands();
     if (m_closeRequested)
         close();
@@ -365,6 +368,7 @@ bool CMainFrame::AbortGame() {
 }
 
 void CMainFrame::AfterBoardChange() {
+    statusBar()->clearMessage();
     m_view->LoadBoardPicture();
     m_view->update();
     RefreshPanel();
@@ -506,13 +510,14 @@ void CMainFrame::Trade() {
     const bool personAccepts =
         !trade.PartnerIsComputer() && m_ui.AskBinding(trade.PartnerQuestion());
     const CVerhandeln::CAbschluss outcome = trade.Conclude(m_engine, personAccepts);
-    if (outcome.message)
-        m_ui.ShowMessage(outcome.reason.empty() ? outcome.message.text
-                                                : outcome.message.text + "\n\n" + outcome.reason);
+    // The board shows the shops with their new owners while the answer is read.
     if (outcome.gameOver)
         AfterBoardChange();
     else if (outcome.booked)
         RefreshPanel();
+    if (outcome.message)
+        m_ui.ShowMessage(outcome.reason.empty() ? outcome.message.text
+                                                : outcome.message.text + "\n\n" + outcome.reason);
 }
 
 void CMainFrame::ClickField(int field) {

@@ -2,14 +2,17 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"
+#include "core/texts/Brett.h"
 #include "core/texts/Fenster.h"
 #include "engine/Spielleitung.h"
 #include "models/Anzeige.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <cmath>
 
 namespace {
@@ -19,6 +22,7 @@ constexpr int kFirstDieFace = 130;
 constexpr int kFirstOwnerColour = 137;
 constexpr int kFirstLevelColour = 141;
 constexpr int kTradeMark = 146;
+constexpr int kFirstComputerIcon = 240; // easy, normal, strong
 constexpr int kFirstPieceLarge = 182;
 constexpr int kFirstPieceSmall = 186;
 constexpr int kMiesOffset = 8; // 190.. and 194.. hold the unhappy faces
@@ -26,6 +30,7 @@ constexpr int kMiesOffset = 8; // 190.. and 194.. hold the unhappy faces
 constexpr QSize kRollButtonSize{130, 30};
 constexpr int kDieSize = 64;
 constexpr int kPanelColumnWidth = 95;
+constexpr int kIconGap = 3;
 
 const std::array<QColor, kPlayerCount> kPlayerColours = {QColor(0, 255, 255), QColor(255, 0, 0),
                                                          QColor(0, 255, 0), QColor(255, 255, 0)};
@@ -216,12 +221,42 @@ void CKontorixView::PaintStrips(QPainter& painter) const {
     painter.restore();
 }
 
+QFont CKontorixView::PanelFont() const {
+    QFont panel = font();
+    panel.setPixelSize(m_large ? 15 : 12);
+    return panel;
+}
+
+QRect CKontorixView::PanelRow(int player) const {
+    if (!IsValidPlayer(player))
+        return {};
+    const CLayout& layout = Layout(m_large);
+    const int y = layout.panelRowY[player];
+    return QRect(QPoint(layout.panelX, y),
+                 QPoint(layout.panel.right, y + layout.separatorBelowRow - 1));
+}
+
+// Right after the name, which gives up its end to it when it is long.
+QRect CKontorixView::ComputerIconRect(int player) const {
+    if (!IsValidPlayer(player))
+        return {};
+    const CSpieler& p = m_doc.players[player];
+    if (!p.takesPart || !p.computer)
+        return {};
+    const QFontMetrics metrics(PanelFont());
+    const int size = metrics.height();
+    const QString name =
+        metrics.elidedText(Text(p.name), Qt::ElideRight, kPanelColumnWidth - size - kIconGap);
+    return QRect(Layout(m_large).panelX + metrics.horizontalAdvance(name) + kIconGap,
+                 Layout(m_large).panelRowY[player], size, size);
+}
+
 void CKontorixView::PaintPanel(QPainter& painter) const {
     const CLayout& layout = Layout(m_large);
-    QFont font = painter.font();
-    font.setPixelSize(m_large ? 15 : 12);
+    const QFont font = PanelFont();
     painter.setFont(font);
-    const int lineHeight = QFontMetrics(font).height();
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height();
     auto text = [&](int x, int y, const QString& s) {
         painter.drawText(QRect(x, y, kPanelColumnWidth, lineHeight),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
@@ -240,7 +275,16 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
         const int x = layout.panelX;
         const int y = layout.panelRowY[p.index];
         painter.setPen(kPlayerColours[p.index]);
-        text(x, y, Text(p.name));
+        const QRect icon = ComputerIconRect(p.index);
+        if (icon.isEmpty()) {
+            text(x, y, Text(p.name));
+        } else {
+            text(x, y,
+                 metrics.elidedText(Text(p.name), Qt::ElideRight,
+                                    kPanelColumnWidth - icon.width() - kIconGap));
+            const int strength = std::clamp(static_cast<int>(p.strength), 0, 2);
+            painter.drawPixmap(icon, ResourceBitmap(kFirstComputerIcon + strength));
+        }
         if (p.takesPart) {
             text(x + 100, y, Text(m_doc.LoadText(kOffsetCash)));
             text(x + 200, y, Text(m_doc.LoadText(kOffsetCreditLimit)));
@@ -264,6 +308,58 @@ void CKontorixView::PaintPieces(QPainter& painter) const {
         m_paintedPieces[p.index] = PieceRect(p.index);
         painter.drawPixmap(m_paintedPieces[p.index], ResourceBitmap(number));
     }
+}
+
+bool CKontorixView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const auto [tip, logical] = ToolTipAt(ToLogical(help->pos()));
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, ToWidget(logical));
+    }
+    return true;
+}
+
+std::pair<QString, QRect> CKontorixView::ToolTipAt(const QPoint& logical) const {
+    if (const auto field = FieldAt(logical.x(), logical.y(), m_large)) {
+        const QString tip = ShopToolTip(*field);
+        if (!tip.isEmpty())
+            return {tip, ToQRect(FieldRect(*field, m_large))};
+    }
+    for (const CSpieler& p : m_doc.players)
+        if (p.takesPart && PanelRow(p.index).contains(logical))
+            return {Text(p.name + ": " + PlayerKindText(m_doc, p)), PanelRow(p.index)};
+    return {};
+}
+
+// Rich text: the shop's name in bold, its lines, then the stage colours with the shop's own
+// stage in bold.
+QString CKontorixView::ShopToolTip(int field) const {
+    const std::vector<std::string> lines = ShopTipLines(m_doc, field);
+    if (lines.empty())
+        return {};
+    const CFeld& shop = m_doc.fields[field];
+    QString tip = QStringLiteral("<b>%1</b>").arg(Text(shop.name).toHtmlEscaped());
+    for (const std::string& line : lines)
+        tip += QStringLiteral("<br>") + Text(line).toHtmlEscaped();
+    const auto swatch = [](int bitmap) {
+        return QStringLiteral("<img src=\":/bitmaps/%1.png\" width=\"12\" height=\"12\">")
+            .arg(bitmap);
+    };
+    tip += QStringLiteral("<hr>") + Text(m_doc.LoadText(kOffsetStageLegend)).toHtmlEscaped();
+    for (int level = 1; level < kLevelCount; ++level) {
+        const QString name = Text(m_doc.LoadText(LevelNameOffset(level))).toHtmlEscaped();
+        tip += QStringLiteral("<br>") + swatch(kFirstLevelColour + level - 1) +
+               QStringLiteral("&nbsp;%1 ").arg(level) +
+               (level == shop.level ? QStringLiteral("<b>%1</b>").arg(name) : name);
+    }
+    tip += QStringLiteral("<br>") + swatch(kTradeMark) + QStringLiteral("&nbsp;") +
+           Text(m_doc.LoadText(kOffsetTipMarked)).toHtmlEscaped();
+    return tip;
 }
 
 void CKontorixView::mouseReleaseEvent(QMouseEvent* event) {

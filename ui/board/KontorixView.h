@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <utility>
 
 class CKontorixDoc;
 struct CSpielstatus;
@@ -51,11 +52,22 @@ public:
     QRect ToWidget(const QRect& logical) const;
     QPoint ToLogical(const QPoint& widgetPoint) const;
 
+    // The tool tip at a logical point and the logical rectangle it belongs to: a shop's owner,
+    // stage, fee and insurance with the legend of the stage colours, or who plays a seat of
+    // the panel. Empty where there is nothing to tell.
+    std::pair<QString, QRect> ToolTipAt(const QPoint& logical) const;
+    // The logical rectangle of a player's row in the panel.
+    QRect PanelRow(int player) const;
+    // The small computer drawn by a computer player's name, in logical pixels; empty for a
+    // person.
+    QRect ComputerIconRect(int player) const;
+
 signals:
     void FieldClicked(int field);
     void RollRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,6 +83,8 @@ private:
     QRect PanelRect() const;
     QColor Background() const;
     void UpdateLogical(const QRect& logical);
+    QFont PanelFont() const;
+    QString ShopToolTip(int field) const;
 
     const CKontorixDoc& m_doc;
     const CSpielstatus& m_status;

@@ -90,6 +90,7 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     sides->addWidget(m_bankPoints, 1, 1);
     sides->addWidget(m_net, 2, 0, 1, 2);
     auto* payouts = PayoutBox(doc, stake, CKarten::PayTable(), false);
+    m_result = new kasino::CRundenergebnis(doc, stake, payouts->sizeHint().width());
 
     m_handOver = new QPushButton(Text(doc.LoadText(kOffsetHandOver)));
     m_leave = new QPushButton(Text(doc.LoadText(kOffsetLeaveCasino)));
@@ -106,7 +107,7 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     left->addLayout(sides);
     auto* right = new QVBoxLayout;
     right->addWidget(payouts);
-    right->addStretch();
+    right->addWidget(m_result, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
@@ -157,6 +158,7 @@ void CKartenDlg::HandOver() {
     if (m_steps.Running() || !m_model.HandOver())
         return;
     Refresh();
+    m_table->update(); // the last hand's cards are gathered
     m_steps.Then(0, [this] { BankDraws(); });
 }
 
@@ -174,10 +176,9 @@ void CKartenDlg::EndHand() {
     const std::optional<CKasinoAusgang> outcome = m_model.PendingOutcome();
     if (!outcome)
         return;
-    kasino::ShowOutcome(m_doc, m_ui, *outcome, this);
+    kasino::Play(m_doc, m_ui, outcome->sound);
     m_model.SettleHand();
     Refresh();
-    m_table->update();
 }
 
 void CKartenDlg::Refresh() {
@@ -186,4 +187,5 @@ void CKartenDlg::Refresh() {
     m_net->setText(Text(m_model.NetResultText()));
     m_handOver->setEnabled(m_model.CanHandOver());
     m_leave->setEnabled(m_model.CanLeave());
+    m_result->Show(m_model.SettledOutcome());
 }

@@ -8,6 +8,9 @@
 #include <array>
 
 class CFensterOberflaeche;
+namespace kasino {
+class CRundenergebnis;
+}
 class QLineEdit;
 class QPushButton;
 
@@ -30,6 +33,7 @@ public:
     QLineEdit* PlayerPointsEdit() const { return m_playerPoints; }
     QLineEdit* BankPointsEdit() const { return m_bankPoints; }
     QLineEdit* NetResultEdit() const { return m_net; }
+    const kasino::CRundenergebnis& Result() const { return *m_result; }
     // The bank is drawing or its pause runs.
     bool BankPlaying() const { return m_steps.Running(); }
 
@@ -56,4 +60,5 @@ private:
     QLineEdit* m_playerPoints = nullptr;
     QLineEdit* m_bankPoints = nullptr;
     QLineEdit* m_net = nullptr;
+    kasino::CRundenergebnis* m_result = nullptr;
 };

@@ -3,13 +3,14 @@
 #include "core/texts/Kasino.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/PlainLabel.h"
+#include "ui/board/Bilder.h"
 #include "ui/casino/Ablauf.h"
-#include "ui/dialogs/NachrichtDlg.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace kasino {
 
@@ -55,12 +56,36 @@ void Play(const CKontorixDoc& doc, COberflaeche& ui, const std::optional<EKlang>
         ui.PlayWave(doc.SoundFile(*sound), doc.soundPlayFully);
 }
 
-void ShowOutcome(const CKontorixDoc& doc, COberflaeche& ui, const CKasinoAusgang& outcome,
-                 QWidget* parent) {
-    Play(doc, ui, outcome.sound);
-    CNachrichtDlg message(doc, doc.LoadText(outcome.textOffset), doc.LoadText(kOffsetCasino),
-                          outcome.Picture(doc.Current()), parent);
-    message.exec();
+CRundenergebnis::CRundenergebnis(const CKontorixDoc& doc, int stake, int width)
+    : QGroupBox(Text(doc.LoadText(kOffsetRoundResult))), m_doc(doc), m_stake(stake),
+      m_face(new CBild), m_message(new QLabel), m_amount(new QLabel) {
+    setFixedWidth(width);
+    constexpr int kFace = 48;
+    m_face->setFixedSize(kFace, kFace);
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = m_amount->font();
+    bold.setBold(true);
+    m_amount->setFont(bold);
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_face, 0, Qt::AlignTop);
+    top->addWidget(m_amount, 1, Qt::AlignVCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_message);
+    layout->addStretch(1);
+    Show(std::nullopt);
+}
+
+void CRundenergebnis::Show(const std::optional<CKasinoAusgang>& outcome) {
+    m_face->setVisible(outcome && m_face->Load(m_doc, outcome->Picture(m_doc.Current())));
+    m_message->setText(outcome ? Text(m_doc.LoadText(outcome->textOffset)) : QString());
+    m_amount->setText(outcome ? Text(StakesText(m_doc, outcome->stakes, m_stake)) : QString());
+    QPalette palette = this->palette();
+    if (outcome && outcome->stakes != 0)
+        palette.setColor(QPalette::WindowText,
+                         outcome->stakes > 0 ? QColor(0, 110, 0) : QColor(160, 0, 0));
+    m_amount->setPalette(palette);
 }
 
 bool RefuseLeaving(const CKontorixDoc& doc, COberflaeche& ui, const std::optional<int>& refusal,

@@ -5,14 +5,16 @@
 #include "ui/app/Text.h"
 
 #include <QColor>
+#include <QGroupBox>
 #include <QString>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CAblauf;
+class CBild;
 class COberflaeche;
-class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -34,9 +36,24 @@ QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAusz
 // A sound of the game, when the model asked for one.
 void Play(const CKontorixDoc& doc, COberflaeche& ui, const std::optional<EKlang>& sound);
 
-// The end of a hand or a game: its sound, then its message over the game's dialog.
-void ShowOutcome(const CKontorixDoc& doc, COberflaeche& ui, const CKasinoAusgang& outcome,
-                 QWidget* parent);
+// The outcome of the round that lies on the table, shown beside it rather than over it: the
+// player's face, what happened and what it paid. Empty while a round runs.
+class CRundenergebnis : public QGroupBox {
+public:
+    // As wide as `width`, so that the longest outcome wraps instead of widening the dialog.
+    CRundenergebnis(const CKontorixDoc& doc, int stake, int width);
+
+    void Show(const std::optional<CKasinoAusgang>& outcome);
+    QLabel* Message() const { return m_message; }
+    QLabel* Amount() const { return m_amount; }
+
+private:
+    const CKontorixDoc& m_doc;
+    int m_stake;
+    CBild* m_face;
+    QLabel* m_message;
+    QLabel* m_amount;
+};
 
 // Leaving refused by the model: its message, the game's steps held meanwhile. True when
 // refused.

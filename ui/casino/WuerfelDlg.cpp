@@ -80,7 +80,13 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
                 continue;
             }
             connect(m_holds[die], &QPushButton::toggled, this, [this, die](bool held) {
+                const bool nextGame = m_model.SettledOutcome().has_value();
                 kasino::Play(m_doc, m_ui, m_model.SetPlayerHold(die, held));
+                // A box pressed after a game begins the next one on a cleared table.
+                if (nextGame) {
+                    Settle();
+                    Refresh();
+                }
             });
         }
     }
@@ -103,8 +109,10 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
     left->addWidget(hint);
     left->addLayout(status);
     auto* right = new QVBoxLayout;
-    right->addWidget(PayoutBox(doc, stake, CWuerfel::PayTable(), true));
-    right->addStretch();
+    auto* payouts = PayoutBox(doc, stake, CWuerfel::PayTable(), true);
+    m_result = new kasino::CRundenergebnis(doc, stake, payouts->sizeHint().width());
+    right->addWidget(payouts);
+    right->addWidget(m_result, 1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
@@ -146,6 +154,14 @@ void CWuerfelDlg::Throw() {
     const std::optional<CWurf> thrown = m_model.PlayerThrows();
     if (!thrown)
         return;
+    // A throw after a game begins the next one: the bank's dice are gathered at once.
+    for (int die = CWuerfel::kSideDice; die < CWuerfel::kDiceCount; ++die) {
+        m_shown[die] = m_model.Die(die);
+        m_dice[die]->update();
+        const QSignalBlocker quiet(m_holds[die]);
+        m_holds[die]->setChecked(m_model.Held(die));
+    }
+    m_bankPoints->setText(Text(m_model.PointsText(ETischseite::Bank)));
     kasino::Play(m_doc, m_ui, thrown->sound);
     Roll(*thrown, 0);
     m_steps.Then(CWuerfel::kPassWaitMs, [this] { Settle(); });
@@ -189,7 +205,7 @@ void CWuerfelDlg::EndGame() {
     const std::optional<CKasinoAusgang> outcome = m_model.PendingOutcome();
     if (!outcome)
         return;
-    kasino::ShowOutcome(m_doc, m_ui, *outcome, this);
+    kasino::Play(m_doc, m_ui, outcome->sound);
     m_model.SettleGame();
     Settle();
     Refresh();
@@ -218,4 +234,5 @@ void CWuerfelDlg::Refresh() {
     m_throw->setEnabled(!busy && m_model.CanThrow());
     m_handOver->setEnabled(!busy && m_model.CanHandOver());
     m_leave->setEnabled(!busy && m_model.CanLeave());
+    m_result->Show(m_model.SettledOutcome());
 }

@@ -7,6 +7,9 @@
 #include <array>
 
 class CFensterOberflaeche;
+namespace kasino {
+class CRundenergebnis;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +33,7 @@ public:
     QLineEdit* PointsEdit(ETischseite side) const;
     QLineEdit* NetResultEdit() const { return m_net; }
     QLabel* ThrowsLeftLabel() const { return m_throwsLeft; }
+    const kasino::CRundenergebnis& Result() const { return *m_result; }
     // Dice are rolling or the bank is playing.
     bool Busy() const { return m_steps.Running(); }
 
@@ -62,4 +66,5 @@ private:
     QLineEdit* m_bankPoints = nullptr;
     QLineEdit* m_net = nullptr;
     QLabel* m_throwsLeft = nullptr;
+    kasino::CRundenergebnis* m_result = nullptr;
 };

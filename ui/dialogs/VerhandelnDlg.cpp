@@ -73,6 +73,12 @@ CVerhandelnDlg::CVerhandelnDlg(CKontorixDoc& doc, const CHandel& deal, EVerhandl
     m_reason = PlainLabel();
     m_reason->setWordWrap(true);
     m_reason->hide();
+    m_answer = new QLabel;
+    m_answer->setWordWrap(true);
+    QFont bold = m_answer->font();
+    bold.setBold(true);
+    m_answer->setFont(bold);
+    m_answer->hide();
 
     auto* buttons = new QDialogButtonBox;
     m_accept =
@@ -87,6 +93,7 @@ CVerhandelnDlg::CVerhandelnDlg(CKontorixDoc& doc, const CHandel& deal, EVerhandl
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(offer);
     layout->addWidget(request);
+    layout->addWidget(m_answer);
     layout->addWidget(m_reason);
     layout->addWidget(buttons);
 
@@ -161,6 +168,11 @@ QWidget* CVerhandelnDlg::Side(const std::string& heading, int player, const std:
 void CVerhandelnDlg::ShowReason(const std::string& reason) {
     m_reason->setText(Text(reason));
     m_reason->setVisible(!reason.empty());
+}
+
+void CVerhandelnDlg::ShowAnswer(bool accepted) {
+    m_answer->setText(Text(ProposalAnswerText(m_doc, m_deal, accepted)));
+    m_answer->show();
 }
 
 CMeldung CVerhandelnDlg::SideProblem(bool proposerSide) const {

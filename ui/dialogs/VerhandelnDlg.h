@@ -27,6 +27,8 @@ public:
 
     // Why the computer decided as it did; the line stays hidden while there is none.
     void ShowReason(const std::string& reason);
+    // Between computers: whether the partner took the deal.
+    void ShowAnswer(bool accepted);
 
     QTreeWidget* OfferedList() const { return m_offered; }
     QTreeWidget* RequestedList() const { return m_requested; }
@@ -35,6 +37,7 @@ public:
     QLabel* ProposerProblem() const { return m_proposerProblem; }
     QLabel* PartnerProblem() const { return m_partnerProblem; }
     QLabel* Reason() const { return m_reason; }
+    QLabel* Answer() const { return m_answer; }
     QPushButton* AcceptButton() const { return m_accept; }
     QPushButton* CancelButton() const { return m_cancel; }
 
@@ -64,6 +67,7 @@ private:
     QLabel* m_proposerProblem = nullptr;
     QLabel* m_partnerProblem = nullptr;
     QLabel* m_reason = nullptr;
+    QLabel* m_answer = nullptr;
     QPushButton* m_accept = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "core/texts/Einstellungen.h"
 #include "core/texts/Fenster.h"
 #include "core/texts/Spielzug.h"
-#include "engine/Oberflaeche.h"
+#include "ui/app/FensterOberflaeche.h"
 #include "ui/help/Hilfe.h"
 #include "ui/settings/EinstellPage.h"
 #include "ui/settings/FarbenPage.h"
@@ -25,7 +25,7 @@ QString Text(const CKontorixDoc& doc, int offset) {
 
 } // namespace
 
-CMyPropertySheet::CMyPropertySheet(CKontorixDoc& doc, COberflaeche& ui,
+CMyPropertySheet::CMyPropertySheet(CKontorixDoc& doc, CFensterOberflaeche& ui,
                                    CProgrammeinstellungen& settings, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_ui(ui), m_help(doc, PageHelpContext(ESeite::Einstellungen)),
       m_tabs(new QTabWidget) {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-class COberflaeche;
+class CFensterOberflaeche;
 class CProgrammeinstellungen;
 class CSeite;
 class QTabWidget;
@@ -16,7 +16,7 @@ class QTabWidget;
 // by the caller; Cancel keeps what pages already wrote.
 class CMyPropertySheet : public QDialog {
 public:
-    CMyPropertySheet(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellungen& settings,
+    CMyPropertySheet(CKontorixDoc& doc, CFensterOberflaeche& ui, CProgrammeinstellungen& settings,
                      QWidget* parent = nullptr);
 
     QTabWidget* Tabs() const { return m_tabs; }
@@ -30,7 +30,7 @@ private:
     bool LeavePage(int index);
 
     CKontorixDoc& m_doc;
-    COberflaeche& m_ui;
+    CFensterOberflaeche& m_ui;
     CHelpContext m_help;
     QTabWidget* m_tabs;
     std::vector<CSeite*> m_pages;

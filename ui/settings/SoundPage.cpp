@@ -2,8 +2,9 @@
 
 #include "core/texts/Brett.h"
 #include "core/texts/Einstellungen.h"
-#include "engine/Oberflaeche.h"
+#include "core/texts/Klang.h"
 #include "files/Programmeinstellungen.h"
+#include "ui/app/FensterOberflaeche.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/settings/Dateiwahl.h"
 
@@ -47,7 +48,7 @@ QLineEdit* FileEdit() {
 
 } // namespace
 
-CSoundPage::CSoundPage(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellungen& settings,
+CSoundPage::CSoundPage(CKontorixDoc& doc, CFensterOberflaeche& ui, CProgrammeinstellungen& settings,
                        QWidget* parent)
     : CSeite(doc, ESeite::Sound, parent), m_ui(ui), m_settings(settings), m_page(doc),
       m_fields(new QComboBox), m_soundFile(FileEdit()),
@@ -55,7 +56,7 @@ CSoundPage::CSoundPage(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellung
       m_onlyWhenBuying(new QCheckBox(Text(kOffsetSoundOnlyWhenBuying))),
       m_playFully(new QCheckBox(Text(kOffsetSoundPlayFully))), m_soundVolume(VolumeSlider()),
       m_musicFile(FileEdit()), m_musicOn(new QCheckBox(Text(kOffsetMusicOn))),
-      m_musicVolume(VolumeSlider()) {
+      m_musicVolume(VolumeSlider()), m_noDevice(new QLabel(Text(kOffsetNoSoundDevice))) {
     auto* sounds = new QGroupBox(Text(kOffsetFieldSound));
     auto* soundLayout = new QGridLayout(sounds);
     soundLayout->setColumnStretch(0, 1);
@@ -79,7 +80,13 @@ CSoundPage::CSoundPage(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellung
     musicLayout->addWidget(m_musicOn, 1, 0, 1, 2);
     musicLayout->addLayout(VolumeRow(Text(kOffsetMusicVolume), m_musicVolume), 2, 0, 1, 2);
 
+    m_noDevice->setWordWrap(true);
+    QFont bold = m_noDevice->font();
+    bold.setBold(true);
+    m_noDevice->setFont(bold);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_noDevice);
     layout->addWidget(sounds);
     layout->addWidget(music);
     layout->addStretch(1);
@@ -100,8 +107,15 @@ CSoundPage::CSoundPage(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellung
             m_musicFile->setText(file);
     });
     // What the field will sound like, whether or not sounds are switched on.
-    connect(play, &QPushButton::clicked, this,
-            [this] { m_ui.PlayWave(m_soundFile->text().toStdString(), false); });
+    connect(play, &QPushButton::clicked, this, [this] {
+        m_ui.PlayWave(m_soundFile->text().toStdString(), false);
+        ShowDeviceNote();
+    });
+    ShowDeviceNote();
+}
+
+void CSoundPage::ShowDeviceNote() {
+    m_noDevice->setVisible(m_ui.SoundMissing());
 }
 
 void CSoundPage::Fill() {

@@ -2,28 +2,31 @@
 
 #include "ui/settings/Seite.h"
 
-class COberflaeche;
+class CFensterOberflaeche;
 class CProgrammeinstellungen;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QSlider;
 
 // "Sound": each field's sound with a button to hear it, the sound switches, the background
-// music and the loudness of both.
+// music and the loudness of both; a line that says so when there is no sound device.
 class CSoundPage : public CSeite {
 public:
-    CSoundPage(CKontorixDoc& doc, COberflaeche& ui, CProgrammeinstellungen& settings,
+    CSoundPage(CKontorixDoc& doc, CFensterOberflaeche& ui, CProgrammeinstellungen& settings,
                QWidget* parent = nullptr);
 
     QLineEdit* Field(int) const override { return nullptr; }
+    QLabel* NoDeviceNote() const { return m_noDevice; }
 
 private:
     void Fill() override;
     std::optional<CSeitenfehler> Store() override;
     void SelectField(int field);
     void TakeSwitches();
+    void ShowDeviceNote();
 
-    COberflaeche& m_ui;
+    CFensterOberflaeche& m_ui;
     CProgrammeinstellungen& m_settings;
     CSoundSeite m_page;
     QComboBox* m_fields;
@@ -35,4 +38,5 @@ private:
     QLineEdit* m_musicFile;
     QCheckBox* m_musicOn;
     QSlider* m_musicVolume;
+    QLabel* m_noDevice;
 };

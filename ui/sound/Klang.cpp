@@ -5,15 +5,18 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <numbers>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -26,6 +29,43 @@ constexpr int kFadeOutMs = 1200;
 std::mutex g_hookLock;
 CKlang* g_hookTarget = nullptr;
 QObject* g_hookReceiver = nullptr;
+
+// Keeps what the sound library, the synthesizer and the sound servers they try write to
+// standard error (a dozen lines of ALSA or JACK complaints when there is no sound device) off
+// the terminal while it lives; the game tells what matters in its own words.
+// KONTORIX_SOUND_DEBUG=1 lets it through.
+class CQuietStderr {
+public:
+    CQuietStderr() {
+        if (qEnvironmentVariableIsSet("KONTORIX_SOUND_DEBUG"))
+            return;
+        std::cerr.flush();
+        std::fflush(stderr);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        m_saved = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (null >= 0 && m_saved >= 0 && dup2(null, STDERR_FILENO) >= 0) {
+            close(null);
+            return;
+        }
+        if (null >= 0)
+            close(null);
+        if (m_saved >= 0)
+            close(m_saved);
+        m_saved = -1;
+    }
+    ~CQuietStderr() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+    }
+    CQuietStderr(const CQuietStderr&) = delete;
+    CQuietStderr& operator=(const CQuietStderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 int MixerVolume(int percent) {
     return (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100;
@@ -119,25 +159,44 @@ bool CKlang::Open() {
     if (m_tried)
         return m_mixer != nullptr;
     m_tried = true;
+    if (OpenDevice())
+        return true;
+    if (m_missingTold)
+        m_missingTold();
+    return false;
+}
+
+bool CKlang::OpenDevice() {
     const CMixer* mixer = CMixer::Load();
     if (!mixer)
         return false;
     // SDL would turn SIGINT and SIGTERM into a quit event nobody reads, and the program would
     // no longer end when told to (kill, the desktop session ending).
     mixer->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::cerr << "kontorix: no sound: " << mixer->GetError() << '\n';
-        return false;
+    std::string problem;
+    {
+        const CQuietStderr quiet;
+        if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            problem = std::string("no sound: ") + mixer->GetError();
+        } else if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            problem = std::string("no sound device: ") + mixer->GetError();
+            mixer->QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    if (mixer->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::cerr << "kontorix: no sound device: " << mixer->GetError() << '\n';
-        mixer->QuitSubSystem(SDL_INIT_AUDIO);
+    if (!problem.empty()) {
+        std::cerr << "kontorix: " << problem << '\n';
         return false;
     }
     mixer->AllocateChannels(2);
     m_mixer = mixer;
     ApplyVolumes();
     return true;
+}
+
+void CKlang::OnMissing(std::function<void()> told) {
+    m_missingTold = std::move(told);
+    if (Missing() && m_missingTold)
+        m_missingTold();
 }
 
 CKlang::~CKlang() {
@@ -251,7 +310,11 @@ bool CKlang::PlayMusic(const std::string& path) {
         return false;
     }
     m_mixer->SetSoundFonts(fonts.c_str());
-    Mix_Music* music = m_mixer->LoadMUS(path.c_str());
+    Mix_Music* music = nullptr;
+    {
+        const CQuietStderr quiet; // the synthesizer reports every sound font it looks at
+        music = m_mixer->LoadMUS(path.c_str());
+    }
     FreeMusic();
     if (!music) {
         std::cerr << "kontorix: cannot play the music " << path << ": " << m_mixer->GetError()

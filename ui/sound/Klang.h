@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,7 +14,8 @@ typedef struct _Mix_Music Mix_Music;
 // Wave sounds on one channel: a new sound cuts off the one playing. Beside them the background
 // music, a MIDI file played through the synthesizer with a General MIDI sound font. The sound
 // device is opened with the first sound or music. Without a sound device or a sound font the
-// game plays silently; standard error says why, once.
+// game plays silently; standard error says why in one line, and what the sound library and the
+// sound servers it tries would write there is kept off it.
 class CKlang {
 public:
     CKlang();
@@ -37,6 +39,12 @@ public:
     // Loudness of the sounds and of the music, 0 (silent) to 100 (full).
     void SetVolumes(int sound, int music);
 
+    // No sound can be played: there is no sound device (or no sound library). Known once the
+    // first sound or the music was tried.
+    bool Missing() const { return m_tried && !m_mixer; }
+    // Called once when it turns out that no sound can be played; at once when that is known.
+    void OnMissing(std::function<void()> told);
+
     // The sound fonts looked for when SDL_SOUNDFONTS names none, best first: Debian's choice of
     // General MIDI font, then the fonts of its packages and of other systems.
     static const char* const kSoundFonts[];
@@ -46,6 +54,7 @@ public:
 
 private:
     bool Open();
+    bool OpenDevice();
     void ApplyVolumes();
     Mix_Chunk* Chunk(const std::string& path);
     Mix_Chunk* Chime();
@@ -67,5 +76,6 @@ private:
     // nothing.
     std::atomic<int> m_musicRun{0};
     bool m_musicWanted = false;
+    std::function<void()> m_missingTold;
     std::unique_ptr<QObject> m_receiver; // lives on the user-interface thread
 };

@@ -268,26 +268,70 @@ TEST_F(KartenTest, HandOverWithoutCardsCannotBeLeftBeforeItsMessage) {
     EXPECT_FALSE(game.CloseRefusal());
 }
 
-TEST_F(KartenTest, NewHandGathersTheCardsAndKeepsTheNetResult) {
+// The settled hand stays on the table with its outcome, so the player sees what the bank
+// drew; the next hand begins with the next click or "Abgeben".
+TEST_F(KartenTest, ASettledHandStaysOnTheTableUntilTheNextBegins) {
     CKarten game(doc, kStake);
     PlayerTakes(game, {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kBube)});
     NextCards(game, {Card(kPik, kAcht), Card(kPik, kNeun), Card(kHerz, kBube)});
     BankPlays(game);
-    game.SettleHand();
-    EXPECT_EQ(game.NetResult(), 2 * kStake);
-    PlayerTakes(game, {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kPik, kNeun)});
+    ASSERT_TRUE(game.PendingOutcome());
+    const CKasinoAusgang outcome = *game.PendingOutcome();
+    const int playerPoints = game.PlayerPoints();
+    const int bankPoints = game.BankPoints();
     game.SettleHand();
 
-    EXPECT_EQ(game.NetResult(), (2 - 3) * kStake);
-    EXPECT_EQ(game.Deck().size(), 32u);
-    EXPECT_TRUE(std::is_sorted(game.Deck().begin(), game.Deck().end()));
-    for (int place = 0; place < CKarten::kPlaceCount; ++place)
-        EXPECT_FALSE(game.CardAt(place));
-    EXPECT_EQ(game.PlayerPoints(), 0);
-    EXPECT_EQ(game.BankPoints(), 0);
+    EXPECT_EQ(game.NetResult(), 2 * kStake);
+    ASSERT_TRUE(game.SettledOutcome());
+    EXPECT_EQ(game.SettledOutcome()->textOffset, outcome.textOffset);
+    EXPECT_EQ(game.SettledOutcome()->stakes, 2);
+    EXPECT_FALSE(game.PendingOutcome());
+    EXPECT_EQ(game.CardAt(2), Card(kKaro, kBube));
+    EXPECT_EQ(game.CardAt(CKarten::kPlayerPlaces), Card(kPik, kAcht));
+    EXPECT_EQ(game.CardAt(CKarten::kPlayerPlaces + 2), Card(kHerz, kBube));
+    EXPECT_EQ(game.PlayerPoints(), playerPoints);
+    EXPECT_EQ(game.BankPoints(), bankPoints);
     EXPECT_FALSE(game.BankTurn());
     EXPECT_FALSE(game.HandRunning());
-    EXPECT_FALSE(game.PendingOutcome());
+    EXPECT_TRUE(game.CanLeave());
+    EXPECT_TRUE(game.CanHandOver());
+    // Settling twice books nothing more.
+    game.SettleHand();
+    EXPECT_EQ(game.NetResult(), 2 * kStake);
+
+    // A click, even on a place the last hand used, gathers the cards and deals anew.
+    doc.random.QueueDraws({0});
+    const auto dealt = game.ClickPlace(0);
+    ASSERT_TRUE(dealt);
+    EXPECT_EQ(dealt->card, 0);
+    EXPECT_FALSE(game.SettledOutcome());
+    EXPECT_EQ(game.CardAt(0), 0);
+    for (int place = 1; place < CKarten::kPlaceCount; ++place)
+        EXPECT_FALSE(game.CardAt(place)) << place;
+    EXPECT_EQ(game.Deck().size(), 31u);
+    EXPECT_TRUE(std::is_sorted(game.Deck().begin(), game.Deck().end()));
+    EXPECT_EQ(game.PlayerPoints(), game.CardValue(0));
+    EXPECT_EQ(game.BankPoints(), 0);
+    EXPECT_EQ(game.NetResult(), 2 * kStake);
+}
+
+TEST_F(KartenTest, HandingOverAfterASettledHandPlaysANewOne) {
+    CKarten game(doc, kStake);
+    PlayerTakes(game, {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kPik, kNeun)});
+    game.SettleHand();
+    EXPECT_EQ(game.NetResult(), -3 * kStake);
+    ASSERT_TRUE(game.HandOver());
+    EXPECT_FALSE(game.SettledOutcome());
+    EXPECT_TRUE(game.BankTurn());
+    EXPECT_EQ(game.PlayerPoints(), 0);
+    EXPECT_EQ(game.Deck().size(), 32u);
+    for (int place = 0; place < CKarten::kPlaceCount; ++place)
+        EXPECT_FALSE(game.CardAt(place)) << place;
+    EXPECT_FALSE(game.BankDrawsNext());
+    ASSERT_TRUE(game.PendingOutcome());
+    EXPECT_EQ(game.PendingOutcome()->textOffset, 115);
+    game.SettleHand();
+    EXPECT_EQ(game.NetResult(), -3 * kStake);
 }
 
 TEST_F(KartenTest, DealsEachCardOnceFromTheGamesGenerator) {

@@ -363,7 +363,9 @@ TEST_F(WuerfelTest, BankTurnWithoutAThrowCannotBeLeftHalfway) {
     EXPECT_FALSE(game.CloseRefusal());
 }
 
-TEST_F(WuerfelTest, NewGameClearsTheTableAndKeepsTheNetResult) {
+// The settled game stays on the table with its outcome, so the player sees the bank's dice;
+// the next game begins with the next hold box, throw or "Abgeben".
+TEST_F(WuerfelTest, ASettledGameStaysOnTheTableUntilTheNextBegins) {
     CWuerfel game(doc, kStake);
     NextThrow({1, 6, 2, 5, 3, 4});
     game.PlayerThrows();
@@ -376,17 +378,60 @@ TEST_F(WuerfelTest, NewGameClearsTheTableAndKeepsTheNetResult) {
 
     EXPECT_EQ(game.NetResult(), 2 * kStake);
     EXPECT_EQ(game.NetResultText(), "Gewonnen: 1000 Taler");
-    for (int i = 0; i < CWuerfel::kDiceCount; ++i) {
-        EXPECT_EQ(game.Die(i), 0);
-        EXPECT_FALSE(game.Held(i));
-    }
-    EXPECT_EQ(game.ThrowCounter(), 1);
-    EXPECT_EQ(game.Score(ETischseite::Player), 0);
+    ASSERT_TRUE(game.SettledOutcome());
+    EXPECT_EQ(game.SettledOutcome()->stakes, 2);
+    EXPECT_FALSE(game.PendingOutcome());
+    EXPECT_EQ(game.Dice(ETischseite::Player), (CSechsWuerfel{1, 6, 2, 5, 3, 4}));
+    EXPECT_EQ(game.Dice(ETischseite::Bank), (CSechsWuerfel{1, 1, 1, 1, 1, 1}));
+    EXPECT_TRUE(game.Held(0));
+    EXPECT_EQ(game.Score(ETischseite::Player), 77);
     EXPECT_EQ(game.Score(ETischseite::Bank), 0);
     EXPECT_FALSE(game.BankTurn());
     EXPECT_FALSE(game.GameRunning());
     EXPECT_TRUE(game.CanThrow());
+    EXPECT_TRUE(game.CanHandOver());
     EXPECT_TRUE(game.CanLeave());
+    EXPECT_EQ(game.ThrowsLeft(), 3);
+    game.SettleGame();
+    EXPECT_EQ(game.NetResult(), 2 * kStake);
+
+    // A hold box begins the next game: the table is cleared, the new hold kept.
+    game.SetPlayerHold(2, true);
+    EXPECT_FALSE(game.SettledOutcome());
+    for (int i = 0; i < CWuerfel::kDiceCount; ++i) {
+        EXPECT_EQ(game.Die(i), 0) << i;
+        EXPECT_EQ(game.Held(i), i == 2) << i;
+    }
+    EXPECT_EQ(game.Score(ETischseite::Player), 0);
+    EXPECT_EQ(game.NetResult(), 2 * kStake);
+}
+
+TEST_F(WuerfelTest, ThrowingOrHandingOverAfterASettledGamePlaysANewOne) {
+    for (const bool throws : {true, false}) {
+        CWuerfel game(doc, kStake);
+        NextThrow({1, 1, 1, 1, 1, 1});
+        NextThrow({1, 6, 1, 1, 1, 1});
+        BankPlays(game);
+        game.SettleGame();
+        ASSERT_EQ(game.NetResult(), -kStake);
+        ASSERT_EQ(game.Die(6), 1);
+        if (throws) {
+            NextThrow({2, 2, 2, 2, 2, 2});
+            ASSERT_TRUE(game.PlayerThrows());
+            EXPECT_EQ(game.Dice(ETischseite::Player), (CSechsWuerfel{2, 2, 2, 2, 2, 2}));
+            EXPECT_EQ(game.ThrowCounter(), 2);
+        } else {
+            ASSERT_TRUE(game.HandOver());
+            EXPECT_TRUE(game.BankTurn());
+            EXPECT_EQ(game.Score(ETischseite::Player), 0);
+        }
+        EXPECT_FALSE(game.SettledOutcome());
+        for (int i = CWuerfel::kSideDice; i < CWuerfel::kDiceCount; ++i) {
+            EXPECT_EQ(game.Die(i), 0) << i;
+            EXPECT_FALSE(game.Held(i)) << i;
+        }
+        EXPECT_EQ(game.NetResult(), -kStake);
+    }
 }
 
 TEST_F(WuerfelTest, SilentWithoutSoundEffects) {
