@@ -21,7 +21,7 @@
 namespace {
 
 // The offsets the string tables use, with room for texts added later.
-constexpr int kHighestOffset = 999;
+constexpr int kHighestOffset = 1999;
 
 void LayOut(QWidget& dialog) {
     if (!dialog.isVisible())

@@ -38,9 +38,10 @@ TEST(HintTest, TheStrongPlayersAdviceIsShownAndChangesNothing) {
     w.Frame().Run(EBefehl::Hint);
     EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), 1);
     EXPECT_EQ(title, QStringLiteral("Tipp"));
-    EXPECT_TRUE(shown.contains(QStringLiteral("(Vorausschau: "))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral(" % des Gesamtvermögens, sonst ")))
+    // Addressed to the player, in words instead of the look-ahead's percentages.
+    EXPECT_TRUE(shown.contains(QStringLiteral("Sie ")) || shown.contains(QStringLiteral("Ihnen")))
         << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Vorausschau"))) << shown.toStdString();
     EXPECT_EQ(w.GameState(), before);
     CZufall after = w.doc.random;
     CZufall expected = dice;

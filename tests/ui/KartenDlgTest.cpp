@@ -5,6 +5,7 @@
 #include "TestWindow.h"
 #include "core/Katalog.h"
 #include "core/Texte.h"
+#include "core/texts/Brett.h"
 #include "core/texts/Kasino.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/EinsatzDlg.h"
@@ -414,7 +415,11 @@ TEST_P(KartenLayoutTest, TheOutcomeFitsBesideTheTable) {
     ASSERT_TRUE(Settled(game));
     EXPECT_TRUE(game.Result().Message()->isVisible());
     ExpectLayoutFits(game);
-    ExpectTextsFromTable(game, w.doc);
+    // The amount is composed: it must carry the currency of the language in force.
+    const QString amount = game.Result().Amount()->text();
+    EXPECT_TRUE(amount.contains(QString::fromStdString(w.doc.LoadText(kOffsetCurrency))))
+        << amount.toStdString();
+    ExpectTextsFromTable(game, w.doc, {amount});
     SaveScreenshot(game, QStringLiteral("casino-cards-outcome"), w.doc);
 }
 

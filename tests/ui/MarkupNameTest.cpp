@@ -5,7 +5,6 @@
 #include "TestWindow.h"
 #include "files/Rangliste.h"
 #include "files/Spielstand.h"
-#include "ui/dialogs/AusbauDlg.h"
 #include "ui/dialogs/BesuchDlg.h"
 #include "ui/dialogs/FrageDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
@@ -14,7 +13,6 @@
 #include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/ZeitungDlg.h"
 #include "ui/dialogs/ZinsenDlg.h"
-#include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 
 #include <QApplication>
@@ -132,12 +130,6 @@ const std::vector<CDialog> kDialoge = {
     {"Newspaper",
      [](CTestWindow& w, const std::string& name) {
          return std::make_unique<CZeitungDlg>(w.doc, std::vector<std::string>{name});
-     }},
-    {"Expansion",
-     [](CTestWindow& w, const std::string&) { return std::make_unique<CAusbauDlg>(w.doc, 8); }},
-    {"Setup",
-     [](CTestWindow& w, const std::string&) {
-         return std::make_unique<CZusammenstellenDlg>(w.doc, 8, w.ui);
      }},
     {"HighScores",
      [](CTestWindow& w, const std::string& name) {

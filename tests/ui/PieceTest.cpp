@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Board, PieceTest,
                                            CFigurenRow{"SmallTwo", false, {1, 2}},
                                            CFigurenRow{"SmallThree", false, {0, 1, 2}},
                                            CFigurenRow{"SmallFour", false, {0, 1, 2, 3}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

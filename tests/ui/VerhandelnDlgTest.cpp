@@ -152,7 +152,7 @@ TEST_F(VerhandelnDlgTest, ListsShowTheShopsInOrderWithRightAlignedBasePrices) {
         ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(shops.size()));
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
-            EXPECT_EQ(item->text(0), Q(w.doc.fields[shops[i]].name));
+            EXPECT_EQ(item->text(0), Q(w.doc.FieldName(shops[i])));
             EXPECT_EQ(item->text(1), Money(Price(shops[i])));
             EXPECT_TRUE(item->textAlignment(1) & Qt::AlignRight);
         }

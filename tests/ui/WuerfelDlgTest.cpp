@@ -5,6 +5,7 @@
 #include "TestWindow.h"
 #include "core/Katalog.h"
 #include "core/Texte.h"
+#include "core/texts/Brett.h"
 #include "core/texts/Kasino.h"
 #include "ui/casino/EinsatzDlg.h"
 #include "ui/casino/KasinoTeile.h"
@@ -378,9 +379,13 @@ TEST_P(WuerfelLayoutTest, TheOutcomeFitsBesideTheTable) {
     WaitUntil([&] { return Settled(game); });
     EXPECT_EQ(game.Result().Message()->text(), QString::fromStdString(w.doc.LoadText(129)));
     ExpectLayoutFits(game);
+    // The amount is composed: it must carry the currency of the language in force.
+    const QString amount = game.Result().Amount()->text();
+    EXPECT_TRUE(amount.contains(QString::fromStdString(w.doc.LoadText(kOffsetCurrency))))
+        << amount.toStdString();
     ExpectTextsFromTable(game, w.doc,
                          {QString::fromStdString(game.Model().PlayerDiceLabel()),
-                          QString::fromStdString(game.Model().ThrowsLeftText())});
+                          QString::fromStdString(game.Model().ThrowsLeftText()), amount});
     SaveScreenshot(game, QStringLiteral("casino-dice-outcome"), w.doc);
 }
 

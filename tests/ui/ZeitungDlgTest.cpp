@@ -104,6 +104,9 @@ class WarningsDeclinedTest : public ZeitungDlgTest,
 TEST_P(WarningsDeclinedTest, NothingIsPaidAndNoNewspaperShown) {
     const CDeclineRow& row = GetParam();
     w.doc.players[0].cash = row.cash;
+    // The credit limit follows the shops: the pharmacies count for nothing here.
+    for (int shop : {1, 3, 4})
+        w.doc.fields[shop].prices[0] = 0;
     GiveCredit(w.doc, 0, row.creditLimit);
     const int wealth = w.doc.players[0].wealth;
     w.answers.replies = {row.reply};

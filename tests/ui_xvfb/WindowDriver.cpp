@@ -181,7 +181,11 @@ QAbstractButton* WindowDriver::DefaultButton(QWidget* window) const {
             return no;
         if (QAbstractButton* b = box->defaultButton())
             return b;
-        return box->escapeButton();
+        if (QAbstractButton* b = box->escapeButton())
+            return b;
+        // A notice with a lone button that is no default: that button is the only answer.
+        const auto buttons = box->buttons();
+        return buttons.size() == 1 ? buttons.first() : nullptr;
     }
     for (QDialogButtonBox* box : window->findChildren<QDialogButtonBox*>())
         if (QPushButton* ok = box->button(QDialogButtonBox::Ok); ok && ok->isVisible())

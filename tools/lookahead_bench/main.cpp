@@ -28,7 +28,7 @@ std::atomic<long long> g_heapBlocks{0};
 // Every seat a computer of normal strength; nobody waits.
 class CBenchOberflaeche : public CStilleOberflaeche {
 public:
-    bool ShowProposal(const CHandel&, bool) override { return true; }
+    bool ShowProposal(const CHandel&, EVorschlagsantwort) override { return true; }
 };
 
 template <typename T> void ReportCopy(const char* what, const T& original) {

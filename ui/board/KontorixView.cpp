@@ -342,8 +342,7 @@ QString CKontorixView::ShopToolTip(int field) const {
     const std::vector<std::string> lines = ShopTipLines(m_doc, field);
     if (lines.empty())
         return {};
-    const CFeld& shop = m_doc.fields[field];
-    QString tip = QStringLiteral("<b>%1</b>").arg(Text(shop.name).toHtmlEscaped());
+    QString tip = QStringLiteral("<b>%1</b>").arg(Text(m_doc.FieldName(field)).toHtmlEscaped());
     for (const std::string& line : lines)
         tip += QStringLiteral("<br>") + Text(line).toHtmlEscaped();
     const auto swatch = [](int bitmap) {
@@ -355,7 +354,7 @@ QString CKontorixView::ShopToolTip(int field) const {
         const QString name = Text(m_doc.LoadText(LevelNameOffset(level))).toHtmlEscaped();
         tip += QStringLiteral("<br>") + swatch(kFirstLevelColour + level - 1) +
                QStringLiteral("&nbsp;%1 ").arg(level) +
-               (level == shop.level ? QStringLiteral("<b>%1</b>").arg(name) : name);
+               (level == m_doc.fields[field].level ? QStringLiteral("<b>%1</b>").arg(name) : name);
     }
     tip += QStringLiteral("<br>") + swatch(kTradeMark) + QStringLiteral("&nbsp;") +
            Text(m_doc.LoadText(kOffsetTipMarked)).toHtmlEscaped();
