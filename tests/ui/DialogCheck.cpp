@@ -2,8 +2,11 @@
 
 #include "core/KontorixDoc.h"
 #include "core/Texte.h"
+#include "ui/app/Fensterplatz.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -12,9 +15,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -29,6 +37,32 @@ void LayOut(QWidget& dialog) {
     if (dialog.layout())
         dialog.layout()->activate();
     QApplication::processEvents();
+}
+
+// The application's font grown by a factor while it lives, as a larger font setting of the
+// desktop gives it: every widget without a font of its own follows.
+class CLargerFont {
+public:
+    explicit CLargerFont(double factor) : m_before(QApplication::font()) {
+        QFont larger = m_before;
+        larger.setPointSizeF(m_before.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~CLargerFont() { QApplication::setFont(m_before); }
+    CLargerFont(const CLargerFont&) = delete;
+    CLargerFont& operator=(const CLargerFont&) = delete;
+
+private:
+    QFont m_before;
+};
+
+// Laid out afresh at the size it would open with.
+void LayOutAnew(QWidget& dialog) {
+    QApplication::processEvents();
+    if (dialog.layout())
+        dialog.layout()->invalidate();
+    dialog.adjustSize();
+    LayOut(dialog);
 }
 
 std::string Describe(const QWidget* w) {
@@ -63,6 +97,50 @@ void ExpectTextFits(const QWidget* w) {
     EXPECT_LE(needed.height(), w->height()) << Describe(w) << " is cut off at the bottom";
 }
 
+// A read-only field shows its whole value: nobody can scroll it into view.
+void ExpectValueFits(const QLineEdit* field) {
+    if (!field->isReadOnly() || field->text().isEmpty())
+        return;
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.lineWidth = field->hasFrame()
+                          ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field)
+                          : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+    // QLineEdit keeps two pixels free on either side of its text.
+    constexpr int kTextMargin = 2;
+    const QMargins margins = field->textMargins();
+    const int room = contents.width() - margins.left() - margins.right() - 2 * kTextMargin;
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(field->text()), room)
+        << "QLineEdit \"" << field->text().toStdString() << "\" is cut off at the side";
+}
+
+// A list shows its lines whole, without scrolling sideways to reach their ends.
+void ExpectNoSidewaysScrolling(QAbstractItemView* view) {
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    // A view lays its items out on a timer; now is when they are looked at.
+    view->doItemsLayout();
+    const int width = view->viewport()->width();
+    int widest = view->horizontalScrollBar()->maximum() > 0 ? width + 1 : 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column)
+            widest = std::max(widest, view->visualRect(model->index(row, column)).right() + 1);
+    EXPECT_LE(widest, width) << view->metaObject()->className()
+                             << " needs scrolling sideways to show its lines";
+}
+
+// Every shown child lies inside its parent: nothing is pushed out of sight.
+void ExpectInsideParent(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent || ComposedInside(parent) || qobject_cast<const QAbstractScrollArea*>(w->parent()))
+        return;
+    EXPECT_TRUE(parent->rect().contains(w->geometry()))
+        << Describe(w) << " lies partly outside its parent";
+}
+
 void ExpectNoOverlap(const QWidget* parent) {
     if (ComposedInside(parent))
         return;
@@ -91,6 +169,22 @@ QString ShownText(const QWidget* w) {
     return qobject_cast<const QGroupBox*>(w)->title();
 }
 
+void ExpectLayoutFitsAtFont(QWidget& dialog) {
+    ExpectFitsScreen(dialog, kSmallScreen);
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!Shown(w) || ComposedInside(w->parentWidget()))
+            continue;
+        ExpectInsideParent(w);
+        if (CarriesText(w))
+            ExpectTextFits(w);
+        if (auto* field = qobject_cast<const QLineEdit*>(w))
+            ExpectValueFits(field);
+        if (auto* view = qobject_cast<QAbstractItemView*>(const_cast<QWidget*>(w)))
+            ExpectNoSidewaysScrolling(view);
+    }
+    ExpectNoOverlap(&dialog);
+}
+
 QSet<QString> TableTexts(const CKontorixDoc& doc) {
     QSet<QString> texts;
     for (int offset = 0; offset <= kHighestOffset; ++offset)
@@ -100,12 +194,26 @@ QSet<QString> TableTexts(const CKontorixDoc& doc) {
 
 } // namespace
 
+void ExpectFitsScreen(const QWidget& window, QSize screen) {
+    const QSize framed = window.size() + kWindowFrame;
+    EXPECT_LE(framed.width(), screen.width())
+        << window.metaObject()->className() << " is " << window.width()
+        << " pixels wide: with its frame it does not fit a screen " << screen.width() << " wide";
+    EXPECT_LE(framed.height(), screen.height())
+        << window.metaObject()->className() << " is " << window.height()
+        << " pixels high: with its frame it does not fit a screen " << screen.height() << " high";
+}
+
 void ExpectLayoutFits(QWidget& dialog) {
     LayOut(dialog);
-    for (const QWidget* w : dialog.findChildren<QWidget*>())
-        if (Shown(w) && CarriesText(w) && !ComposedInside(w->parentWidget()))
-            ExpectTextFits(w);
-    ExpectNoOverlap(&dialog);
+    ExpectLayoutFitsAtFont(dialog);
+    {
+        SCOPED_TRACE("at the larger font");
+        const CLargerFont larger(kLargerFont);
+        LayOutAnew(dialog);
+        ExpectLayoutFitsAtFont(dialog);
+    }
+    LayOutAnew(dialog);
     ExpectDistinctMnemonics(dialog);
 }
 
@@ -165,11 +273,17 @@ void ExpectTextsFromTable(const QWidget& dialog, const CKontorixDoc& doc,
 }
 
 QString SaveScreenshot(QWidget& dialog, const QString& name, const CKontorixDoc& doc) {
-    LayOut(dialog);
     const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));
     folder.mkpath(QStringLiteral("."));
-    const QString path = folder.filePath(
-        QStringLiteral("%1-%2.png").arg(name, doc.languageBase == kGerman ? "de" : "en"));
+    const QString language = doc.languageBase == kGerman ? "de" : "en";
+    const QString larger = folder.filePath(QStringLiteral("%1-%2-larger.png").arg(name, language));
+    {
+        const CLargerFont font(kLargerFont);
+        LayOutAnew(dialog);
+        EXPECT_TRUE(dialog.grab().save(larger)) << larger.toStdString();
+    }
+    LayOutAnew(dialog);
+    const QString path = folder.filePath(QStringLiteral("%1-%2.png").arg(name, language));
     EXPECT_TRUE(dialog.grab().save(path)) << path.toStdString();
     return path;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -11,8 +12,21 @@ class QWidget;
 // Checks every dialog of the game shares: nothing cut off, nothing on top of something else,
 // no text of the other language. Each failure names the widget and its text.
 
-// Every visible label, button and group box shows its whole text (its size hint fits its
-// geometry), and no two visible sibling widgets overlap. Shows and lays out the dialog first.
+// The screens of the two layouts. The dialogs look the same in both, so each must fit the
+// small layout's.
+inline constexpr QSize kSmallScreen(800, 600);
+inline constexpr QSize kLargeScreen(1280, 1024);
+// The larger font a player may choose, as a factor of the desktop's.
+inline constexpr double kLargerFont = 1.25;
+
+// The window with a desktop's frame around it fits the screen.
+void ExpectFitsScreen(const QWidget& window, QSize screen);
+
+// The dialog with its frame fits the small layout's screen; every visible label, button and
+// group box shows its whole text (its size hint fits its geometry), every read-only field its
+// whole value, every list its lines without scrolling sideways; every visible widget lies
+// inside its parent and no two visible sibling widgets overlap. All of it at the desktop's font
+// and again at the larger font. Shows and lays out the dialog first.
 void ExpectLayoutFits(QWidget& dialog);
 
 // The key a '&' in the text makes its shortcut, in lower case; none for no single '&'.
@@ -29,7 +43,7 @@ void ExpectTextsFromTable(const QWidget& dialog, const CKontorixDoc& doc,
                           const QStringList& values = {});
 
 // Writes the dialog to screenshots/<name>-<de|en>.png in the test's build folder and gives the
-// path back.
+// path back; at the larger font to <name>-<de|en>-larger.png beside it.
 QString SaveScreenshot(QWidget& dialog, const QString& name, const CKontorixDoc& doc);
 
 // For tests parametrized over the language base: kGerman and kEnglish, named in the test list.

@@ -139,9 +139,11 @@ class ZeitungLayoutTest : public ZeitungDlgTest, public ::testing::WithParamInte
 
 TEST_P(ZeitungLayoutTest, FitsAndSpeaksTheLanguageInForce) {
     w.doc.languageBase = GetParam();
+    // The longest line the newspaper prints: its good news.
     const std::vector<std::string> warnings = {
         w.doc.ChainName(1) + ":" + w.doc.LoadText(DisasterNameOffset(7)),
-        w.doc.ChainName(9) + ":" + w.doc.LoadText(DisasterNameOffset(4))};
+        w.doc.ChainName(9) + ":" + w.doc.LoadText(DisasterNameOffset(4)),
+        w.doc.LoadText(kOffsetNoDisastersExpected)};
     CZeitungDlg dialog(w.doc, warnings);
     ExpectLayoutFits(dialog);
     ExpectTextsFromTable(dialog, w.doc);

@@ -13,6 +13,7 @@
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
 #include "files/Rangliste.h"
+#include "ui/app/Fensterplatz.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/Start.h"
 #include "ui/app/Tempo.h"
@@ -185,12 +186,16 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
         const QSize size = ScreenIsWide() ? QSize(1024, 768) : QSize(800, 600);
         EXPECT_EQ(frame.View().LargeLayout(), ScreenIsWide());
         EXPECT_EQ(frame.size(), size);
-        // Centred, never at a negative position.
+        // Centred with a desktop's frame, never at a negative position; where the window and its
+        // frame would not fit the screen whole, it fills the screen.
+        const QSize framed = size + kWindowFrame;
         EXPECT_EQ(frame.pos(),
                   QPoint(std::max(available.left(),
-                                  available.left() + (available.width() - size.width()) / 2),
+                                  available.left() + (available.width() - framed.width()) / 2),
                          std::max(available.top(),
-                                  available.top() + (available.height() - size.height()) / 2)));
+                                  available.top() + (available.height() - framed.height()) / 2)));
+        EXPECT_EQ(frame.isMaximized(), !ScreenIsWide());
+        EXPECT_TRUE(available.contains(frame.frameGeometry()));
         // The language chosen in the dialog holds from the first window on.
         EXPECT_EQ(frame.menuBar()->actions().value(0)->text(), QStringLiteral("&Spiel"));
         EXPECT_EQ(frame.View().RollButton()->text(), QStringLiteral("Würfeln"));

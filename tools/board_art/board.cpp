@@ -55,6 +55,7 @@ void DrawLabel(QPainter& painter, const QRectF& card, double top, int index,
     const QRectF area = LabelArea(card, top, metrics);
     const LabelBox box = LabelBoxFor(field, area.size(), metrics);
     DrawFittedText(painter, area, FieldLabel(index, languageBase, box), box.font, box.minPixels,
+                   kTightestLabelLetters,
                    field.kind == kStartField ? QColor(0x1B, 0x5E, 0x20) : kInk);
 }
 
@@ -276,6 +277,14 @@ void DrawFrame(QPainter& painter, int size, const PatternTheme& theme) {
     painter.restore();
 }
 
+LabelBox FieldLabelBox(const BoardLayout& layout, int index) {
+    const BoardField& field = BoardFieldAt(index);
+    const FieldMetrics metrics = MetricsFor(layout);
+    const QRectF card = CardOf(layout, index);
+    const double top = field.chain > 0 ? ShopLabelTop(metrics) : SpecialLabelTop(metrics);
+    return LabelBoxFor(field, LabelArea(card, card.top() + top, metrics).size(), metrics);
+}
+
 } // namespace
 
 QImage DrawBoard(const BoardLayout& layout, int pattern, int languageBase) {
@@ -295,15 +304,22 @@ QImage DrawBoard(const BoardLayout& layout, int pattern, int languageBase) {
     return board;
 }
 
+QStringList AmbiguousLabels(const BoardLayout& layout, int languageBase) {
+    QStringList seen, twice;
+    for (int i = 0; i < kFieldCount; ++i) {
+        const QString label = FieldLabel(i, languageBase, FieldLabelBox(layout, i));
+        if (seen.contains(label) && !twice.contains(label)) {
+            twice.push_back(label);
+        }
+        seen.push_back(label);
+    }
+    return twice;
+}
+
 QStringList BoardTextsThatDoNotFit(const BoardLayout& layout, int languageBase) {
     QStringList misfits;
-    const FieldMetrics metrics = MetricsFor(layout);
     for (int i = 0; i < kFieldCount; ++i) {
-        const BoardField& field = BoardFieldAt(i);
-        const QRectF card = CardOf(layout, i);
-        const double top = field.chain > 0 ? ShopLabelTop(metrics) : SpecialLabelTop(metrics);
-        const LabelBox box =
-            LabelBoxFor(field, LabelArea(card, card.top() + top, metrics).size(), metrics);
+        const LabelBox box = FieldLabelBox(layout, i);
         const QString label = FieldLabel(i, languageBase, box);
         if (!LabelFits(label, box)) {
             misfits.push_back(label);

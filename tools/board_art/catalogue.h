@@ -28,13 +28,20 @@ enum FieldKind {
 
 inline constexpr int kChainCount = 11;
 
+// A field's name as one board shows it, shortened by hand where the whole name does not fit:
+// two lines ('\n' breaks them) on the large board, one line on the small one.
+struct FieldLabels {
+    const char* large;
+    const char* small;
+};
+
 // What the board shows on one field.
 struct BoardField {
     int kind;
-    int chain;              // 1..11; 0 for the special fields
-    const char* icon;       // an emoji
-    const char* label;      // German name shortened for the large board; '\n' breaks the line
-    const char* shortLabel; // German, one line for the small board
+    int chain;        // 1..11; 0 for the special fields
+    const char* icon; // an emoji
+    FieldLabels german;
+    FieldLabels english;
 };
 
 const BoardField& BoardFieldAt(int index);

@@ -13,10 +13,13 @@ struct LabelBox {
     bool twoLines;
 };
 
-// A field's label in the game's language (kGerman or kEnglish). The German board keeps its
-// hand-shortened names; other languages fit the game's field name into the box, leaving out
-// words from the end only where the whole name cannot fit. '\n' breaks the line.
+// A name squeezed tighter than this reads as a smudge on the board.
+inline constexpr double kTightestLabelLetters = -0.3;
+
+// A field's label in the game's language (kGerman or kEnglish), as chosen by hand for the board
+// of the box: two lines on the large board, one on the small. '\n' breaks the line.
 QString FieldLabel(int index, int languageBase, const LabelBox& box);
 
-// Whether the label is drawn at least at the box's smallest size without spilling over.
+// Whether the label is drawn at least at the box's smallest size, its letters no tighter than
+// kTightestLabelLetters, without spilling over.
 bool LabelFits(const QString& label, const LabelBox& box);

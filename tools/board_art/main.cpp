@@ -34,6 +34,11 @@ bool WriteBoards(const QDir& folder, int languageBase) {
                          qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
             ok = false;
         }
+        for (const QString& text : AmbiguousLabels(layout, languageBase)) {
+            std::fprintf(stderr, "board_art: \"%s\" names more than one field\n",
+                         qPrintable(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+            ok = false;
+        }
     }
     for (int pattern = 1; pattern <= kPatternCount; ++pattern) {
         const QString small = QStringLiteral("Brett%1.bmp").arg(2 * pattern - 1);

@@ -54,7 +54,7 @@ void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji, int p
 }
 
 std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont font,
-                             double minPixelSize) {
+                             double minPixelSize, double tightestLetters) {
     const auto fits = [&](const QFont& candidate) {
         const QFontMetricsF metrics(candidate);
         const bool narrow = std::ranges::all_of(lines, [&](const QString& line) {
@@ -65,6 +65,9 @@ std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont 
     for (;;) {
         // Tighter letters read better than a smaller size, so those are tried first.
         for (const double spacing : {0.0, -0.3, -0.6}) {
+            if (spacing < tightestLetters) {
+                break;
+            }
             font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
             if (fits(font)) {
                 return font;
@@ -79,15 +82,15 @@ std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont 
 
 QFont SmallestFont(QFont font, double minPixelSize) {
     font.setPixelSize(static_cast<int>(std::min<double>(font.pixelSize(), minPixelSize)));
-    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, kTightestLetters);
     return font;
 }
 
 void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-                    double minPixelSize, const QColor& colour) {
+                    double minPixelSize, double tightestLetters, const QColor& colour) {
     const QStringList lines = text.split(QLatin1Char('\n'));
-    const QFont fitted =
-        FitFont(lines, box.size(), font, minPixelSize).value_or(SmallestFont(font, minPixelSize));
+    const QFont fitted = FitFont(lines, box.size(), font, minPixelSize, tightestLetters)
+                             .value_or(SmallestFont(font, minPixelSize));
     painter.save();
     painter.setFont(fitted);
     painter.setPen(colour);

@@ -25,15 +25,20 @@ QFont EmojiFont(int pixelSize);
 
 // Centres an emoji in the box at the given glyph size.
 void DrawEmoji(QPainter& painter, const QRectF& box, const QString& emoji, int pixelSize);
-// The font from the given size down to minPixelSize, with tighter letters tried before a smaller
-// size, at which every line fits the box; none when even the smallest does not.
+// Letter spacings FitFont tries, from none to the tightest, in pixels.
+inline constexpr double kTightestLetters = -0.6;
+
+// The font from the given size down to minPixelSize, with tighter letters (down to
+// tightestLetters) tried before a smaller size, at which every line fits the box; none when even
+// the smallest does not.
 std::optional<QFont> FitFont(const QStringList& lines, const QSizeF& box, QFont font,
-                             double minPixelSize);
+                             double minPixelSize, double tightestLetters = kTightestLetters);
 // The font at minPixelSize with the tightest letters FitFont tries.
 QFont SmallestFont(QFont font, double minPixelSize);
-// Centred lines ('\n') at the largest size from the font's down to minPixelSize that fits the box.
+// Centred lines ('\n') at the largest size from the font's down to minPixelSize that fits the box,
+// letters no tighter than tightestLetters.
 void DrawFittedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
-                    double minPixelSize, const QColor& colour);
+                    double minPixelSize, double tightestLetters, const QColor& colour);
 // Text with a soft outline, for titles drawn over busy backgrounds.
 void DrawOutlinedText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                       const QColor& fill, const QColor& outline, double outlineWidth);

@@ -7,6 +7,7 @@
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/Fensterplatz.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/RefusalReport.h"
 #include "ui/app/SplashWnd.h"
@@ -209,13 +210,7 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
 
     CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);
     ui.Attach(&frame);
-    if (const QScreen* screen = frame.screen()) {
-        const QRect available = screen->availableGeometry();
-        frame.move(
-            std::max(available.left(), available.left() + (available.width() - frame.width()) / 2),
-            std::max(available.top(), available.top() + (available.height() - frame.height()) / 2));
-    }
-    frame.show();
+    ShowOnScreen(frame);
     const int result = QApplication::exec();
     ui.Attach(nullptr);
     return result;

@@ -3,6 +3,7 @@
 #include "core/texts/Kasino.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/PlainLabel.h"
+#include "ui/app/Wertfeld.h"
 #include "ui/board/Bilder.h"
 #include "ui/casino/Ablauf.h"
 
@@ -10,29 +11,48 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace kasino {
 
 QLineEdit* ReadOnlyField(const std::string& text, bool amount) {
-    auto* field = new QLineEdit(Text(text));
-    field->setReadOnly(true);
+    auto* field = new CWertfeld(Text(text), amount ? Qt::AlignRight : Qt::AlignLeft);
     field->setFocusPolicy(Qt::NoFocus);
-    if (amount)
-        field->setAlignment(Qt::AlignRight);
     return field;
 }
 
+// Each outcome's name stands on a line of its own above its amounts, so the box stays narrow
+// enough to stand beside the table on a small screen. The amounts line up in equal fields.
 QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAuszahlung>& lines,
                      bool bothSides) {
     auto* box = new QGroupBox(Text(doc.LoadText(kOffsetPayouts)));
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(12);
+    QList<CWertfeld*> amounts;
+    QStringList texts;
+    const auto amount = [&](const std::string& text) {
+        auto* field = new CWertfeld(Text(text), Qt::AlignRight);
+        field->setFocusPolicy(Qt::NoFocus);
+        amounts.push_back(field);
+        texts.push_back(field->text());
+        return field;
+    };
+    // A little room above each outcome tells the pairs of lines apart.
+    const auto gap = [grid](int row) { grid->setRowMinimumHeight(row, 6); };
+    const int columns = bothSides ? 2 : 1;
     int row = 0;
+    // With two columns the stake stands beside its label; with one, below it like the amounts.
     grid->addWidget(PlainLabel(Text(doc.LoadText(kOffsetStakeLabel))), row, 0);
-    grid->addWidget(ReadOnlyField(doc.FormatMoney(stake), true), row++, 1);
+    if (!bothSides)
+        ++row;
+    grid->addWidget(amount(doc.FormatMoney(stake)), row++, columns - 1, Qt::AlignRight);
     if (bothSides) {
-        for (int column : {1, 2}) {
-            const int side = column == 1 ? kOffsetPayYouWin : kOffsetPayBankWins;
+        gap(row++);
+        for (int column : {0, 1}) {
+            const int side = column == 0 ? kOffsetPayYouWin : kOffsetPayBankWins;
             auto* heading = PlainLabel(Text(doc.LoadText(side)));
             heading->setAlignment(Qt::AlignRight | Qt::AlignBottom);
             grid->addWidget(heading, row, column);
@@ -40,13 +60,17 @@ QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAusz
         ++row;
     }
     for (const CAuszahlung& line : lines) {
-        grid->addWidget(PlainLabel(Text(doc.LoadText(line.labelOffset))), row, 0);
-        grid->addWidget(ReadOnlyField(kasino::StakesText(doc, line.stakes, stake), true), row, 1);
+        gap(row++);
+        grid->addWidget(PlainLabel(Text(doc.LoadText(line.labelOffset))), row++, 0, 1, columns);
+        grid->addWidget(amount(kasino::StakesText(doc, line.stakes, stake)), row, 0,
+                        Qt::AlignRight);
         if (bothSides)
-            grid->addWidget(ReadOnlyField(kasino::StakesText(doc, -line.stakes, stake), true), row,
-                            2);
+            grid->addWidget(amount(kasino::StakesText(doc, -line.stakes, stake)), row, 1,
+                            Qt::AlignRight);
         ++row;
     }
+    for (CWertfeld* field : amounts)
+        field->SetWidest(texts);
     grid->setRowStretch(row, 1);
     return box;
 }

@@ -7,6 +7,7 @@
 #include "ui/casino/KasinoTeile.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using kasino::Colour;
 using kasino::PayoutBox;
@@ -39,6 +41,23 @@ protected:
 
 private:
     const int& m_value;
+};
+
+// A hold box as wide as its text needs, bold as when held: the style's smallest button width
+// would widen the table past a small screen.
+class CHaltenKnopf : public QPushButton {
+public:
+    explicit CHaltenKnopf(const QString& text) : QPushButton(text) { setCheckable(true); }
+
+    QSize sizeHint() const override {
+        QFont bold = font();
+        bold.setBold(true);
+        // The frame and the room either side of the text, as the held box's style sheet keeps it.
+        constexpr int kAround = 2 * (6 + 2);
+        const int width = QFontMetrics(bold).horizontalAdvance(text()) + kAround;
+        return {std::max(width, CWuerfel::kDieSize), QPushButton::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 };
 
 } // namespace
@@ -71,8 +90,7 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
         for (int i = 0; i < CWuerfel::kSideDice; ++i) {
             const int die = first + i;
             m_dice[die] = new CWuerfelBild(m_shown[die]);
-            m_holds[die] = new QPushButton(Text(doc.LoadText(kOffsetHold)));
-            m_holds[die]->setCheckable(true);
+            m_holds[die] = new CHaltenKnopf(Text(doc.LoadText(kOffsetHold)));
             grid->addWidget(m_dice[die], top + 1, i, Qt::AlignCenter);
             grid->addWidget(m_holds[die], top + 2, i);
             if (side == ETischseite::Bank) {
@@ -101,8 +119,7 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
     m_net = ReadOnlyField();
     auto* status = new QHBoxLayout;
     status->addWidget(m_throwsLeft);
-    status->addStretch();
-    status->addWidget(m_net);
+    status->addWidget(m_net, 1);
 
     auto* left = new QVBoxLayout;
     left->addWidget(cloth);

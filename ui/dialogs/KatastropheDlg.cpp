@@ -4,6 +4,7 @@
 #include "core/texts/Versicherung.h"
 #include "models/Versicherung.h"
 #include "ui/app/Text.h"
+#include "ui/app/Wertfeld.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
 
@@ -17,15 +18,11 @@
 
 namespace {
 
+// The whole sentence stays readable, in whichever language it comes.
 QLineEdit* ReadOnly(const char* name, const std::string& text) {
-    auto* edit = new QLineEdit(Text(text));
+    auto* edit = new CWertfeld(Text(text));
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
     edit->setCursorPosition(0);
-    // The whole sentence stays readable, in whichever language it comes.
-    const QMargins margins = edit->textMargins() + edit->contentsMargins();
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(edit->text()) + margins.left() +
-                          margins.right() + 12);
     return edit;
 }
 
@@ -82,6 +79,5 @@ CKatastropheDlg::CKatastropheDlg(CKontorixDoc& doc, const CKatastrophe& disaster
     layout->addWidget(happened);
     layout->addWidget(toDo);
     layout->addWidget(buttons);
-    setMinimumWidth(460);
     close->setFocus();
 }

@@ -24,7 +24,11 @@ CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warn
     auto* news = new QGroupBox(Text(doc.LoadText(kOffsetImportantNews)));
     auto* rumours = PlainLabel(Text(doc.LoadText(kOffsetRumours)));
     rumours->setWordWrap(true);
+    // A long rumour wraps rather than hiding its end.
     auto* list = new QListWidget;
+    list->setWordWrap(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string& warning : warnings)
         list->addItem(Text(warning));
     list->setMinimumSize(300, 140);

@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/texts/Hilfe.h"
 #include "files/Programmeinstellungen.h"
+#include "ui/app/Fensterplatz.h"
 #include "ui/app/Text.h"
 #include "ui/help/Handbuch.h"
 #include "ui/help/HilfeFenster.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace {
 
@@ -72,9 +72,7 @@ void CHilfe::Show(int context) {
         QSize size = m_window->size();
         size = QSize(m_settings.Number(kWidthSetting, size.width(), 320, 8000),
                      m_settings.Number(kHeightSetting, size.height(), 240, 8000));
-        if (const QScreen* screen = m_window->screen())
-            size = size.boundedTo(screen->availableGeometry().size());
-        m_window->resize(size);
+        m_window->resize(SizeOnScreen(size, m_window->screen()));
         connect(m_window, &CHilfeFenster::Closed, this, &CHilfe::KeepSize);
         connect(m_window, &CHilfeFenster::Gone, this, [this] { m_window = nullptr; });
     } else {

@@ -24,7 +24,11 @@
 namespace {
 
 constexpr int kPictureSize = 64;
+// Room for a file name without a folder.
+constexpr int kQuestionFileWidth = 100;
 constexpr int kStrengths = 3;
+// How far a setting that belongs to the check box above it stands in.
+constexpr int kIndent = 20;
 
 } // namespace
 
@@ -62,30 +66,35 @@ QWidget* CMitspielerDlg::PlayerBox(int player) {
     row.cash->setAlignment(Qt::AlignRight);
     row.questionFile = new QLineEdit(Text(shown.questionFile));
     row.questionFile->setMaxLength(kMaxFileNameLength);
-    row.questionFile->setMinimumWidth(160);
+    row.questionFile->setMinimumWidth(kQuestionFileWidth);
     auto* choose = new QPushButton(Text(m_doc.LoadText(kOffsetChoose)));
     // Enter in any field means OK.
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, [this, player] { ChooseQuestionFile(player); });
 
+    // The picture stands beside the name and the cash; the question file takes the whole width,
+    // so that two players side by side fit a small screen.
     auto* form = new QGridLayout;
-    form->setColumnStretch(1, 1);
+    form->setColumnStretch(2, 1);
+    form->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
     const std::array<std::pair<int, QLineEdit*>, 3> fields{
         std::pair{kOffsetName, row.name}, std::pair{kOffsetCashLabel, row.cash},
         std::pair{kOffsetQuestionFileLabel, row.questionFile}};
     for (int r = 0; r < 3; ++r) {
         auto* label = PlainLabel(Text(m_doc.LoadText(fields[r].first)));
         label->setBuddy(fields[r].second);
-        form->addWidget(label, r, 0);
-        form->addWidget(fields[r].second, r, 1, 1, r == 2 ? 1 : 2);
+        if (r < 2) {
+            form->addWidget(label, r, 1);
+            form->addWidget(fields[r].second, r, 2, 1, 2);
+        } else {
+            form->addWidget(label, r, 0, 1, 2);
+            form->addWidget(fields[r].second, r, 2);
+        }
     }
-    form->addWidget(choose, 2, 2);
+    form->addWidget(choose, 2, 3);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(picture, 0, Qt::AlignTop);
-    top->addLayout(form, 1);
     auto* layout = new QVBoxLayout(box);
-    layout->addLayout(top);
+    layout->addLayout(form);
 
     if (CMitspieler::ComputerChoosable(player)) {
         row.computer = new QCheckBox(Text(m_doc.LoadText(kOffsetComputerControlled)));
@@ -96,12 +105,14 @@ QWidget* CMitspielerDlg::PlayerBox(int player) {
         row.strength->setCurrentIndex(static_cast<int>(shown.strength));
         auto* strengthLabel = PlainLabel(Text(m_doc.LoadText(kOffsetStrength)));
         strengthLabel->setBuddy(row.strength);
-        auto* computerRow = new QHBoxLayout;
-        computerRow->addWidget(row.computer);
-        computerRow->addStretch(1);
-        computerRow->addWidget(strengthLabel);
-        computerRow->addWidget(row.strength);
-        layout->addLayout(computerRow);
+        // The strength below the box it belongs to, indented: beside it the box would be too wide.
+        auto* strengthRow = new QHBoxLayout;
+        strengthRow->addSpacing(kIndent);
+        strengthRow->addWidget(strengthLabel);
+        strengthRow->addWidget(row.strength);
+        strengthRow->addStretch(1);
+        layout->addWidget(row.computer);
+        layout->addLayout(strengthRow);
         connect(row.computer, &QCheckBox::toggled, this, [this, player] { UpdateRow(player); });
     }
     if (CMitspieler::TakingPartChoosable(player)) {
