@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Start-up of the game to its first painted board against a bare Qt window of the same size:
-# wall time and resident memory, median of RUNS runs each, in both layouts, under Xvfb.
+# wall time and peak resident memory, median of RUNS runs each, in both layouts, under Xvfb;
+# then the resident memory of both once settled, 3 s after start.
 #   tools/startbench.sh
 # The game starts with an existing configuration, no start picture and the music off, and ends
 # after its first paint (KONTORIX_QUIT_AFTER_FIRST_PAINT=1); the bare window ends the same way.
-# The runs alternate, so a busy machine slows both alike. Goal: at most 1.5x in both figures.
+# The runs alternate, so a busy machine slows both alike. Goals: at most 1.5x to the first
+# paint, at most 1.3x in memory once settled.
 # Environment: RUNS (default 10), BUILD_DIR (default build-startbench, a release build; an
 # existing build folder of any type is used as it is), JOBS (2).
 set -euo pipefail
@@ -50,6 +52,17 @@ measure() {
     echo "$(((end - start) / 1000000)) $(tail -n 1 "$work/rss")"
 }
 
+# Prints the kilobytes resident 3 s after the start of one run, which is then ended.
+settled() {
+    KONTORIX_QUIT_AFTER_FIRST_PAINT=0 "$@" >/dev/null 2>&1 &
+    local pid=$! kb
+    sleep 3
+    kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$kb"
+}
+
 median() {
     sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -75,5 +88,18 @@ for layout in large small; do
         printf "  kontorix        %6.0f ms  %6.1f MB\n", gm, gk / 1024
         printf "  ratio           %6.2fx     %6.2fx   (goal <= 1.5x)\n", gm / bm, gk / bk
         exit (gm / bm > 1.5 || gk / bk > 1.5) }' || status=1
+    : >"$work/bare" && : >"$work/game"
+    for ((i = 0; i < runs; ++i)); do
+        settled "$bare" "$layout" >>"$work/bare"
+        settled "$game" --no-start-picture --layout "$layout" >>"$work/game"
+    done
+    bare_kb=$(median <"$work/bare")
+    game_kb=$(median <"$work/game")
+    awk -v bk="$bare_kb" -v gk="$game_kb" 'BEGIN {
+        printf "  settled, 3 s after start:\n"
+        printf "  bare Qt window  %6.1f MB\n", bk / 1024
+        printf "  kontorix        %6.1f MB\n", gk / 1024
+        printf "  ratio           %6.2fx   (goal <= 1.3x)\n", gk / bk
+        exit (gk / bk > 1.3) }' || status=1
 done
 exit $status

@@ -24,7 +24,7 @@ QImage Picture(const std::filesystem::path& path) {
 }
 
 QImage Shown(const CKontorixView& view) {
-    return view.BoardPicture().toImage().convertToFormat(QImage::Format_RGB32);
+    return view.BoardPicture().convertToFormat(QImage::Format_RGB32);
 }
 
 // The board pattern in one layout and language, and the picture of the data folder it shows.

@@ -26,9 +26,13 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <iostream>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -59,6 +63,16 @@ QIcon ProgramIcon() {
         }
     }
     return icon;
+}
+
+// Start-up's temporaries (decoded pictures, the files it read, the first paint's) are freed once
+// the window has settled, but the C library keeps their pages unless told to give them back.
+constexpr int kSettleMs = 1000;
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -211,6 +225,7 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
     CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);
     ui.Attach(&frame);
     ShowOnScreen(frame);
+    QTimer::singleShot(kSettleMs, &frame, &ReturnFreedMemory);
     const int result = QApplication::exec();
     ui.Attach(nullptr);
     return result;

@@ -61,8 +61,9 @@ QSize CKontorixView::LogicalSize() const {
 void CKontorixView::LoadBoardPicture() {
     if (const char* file = BoardPictureFor(m_doc.boardPattern, m_large))
         m_boardFile = QString::fromUtf8(file);
-    const QImage picture = LoadPicture(m_doc, m_boardFile.toStdString());
-    m_board = picture.isNull() ? QPixmap() : QPixmap::fromImage(picture);
+    // Kept with three bytes a pixel, as the file has it: a quarter less memory than a pixmap,
+    // and the board is drawn only where something changed.
+    m_board = LoadPicture(m_doc, m_boardFile.toStdString()).convertToFormat(QImage::Format_RGB888);
     update();
 }
 
@@ -187,7 +188,7 @@ void CKontorixView::paintEvent(QPaintEvent* event) {
 
 void CKontorixView::PaintBoard(QPainter& painter) const {
     if (!m_board.isNull())
-        painter.drawPixmap(kBoardOrigin.x, kBoardOrigin.y, m_board);
+        painter.drawImage(kBoardOrigin.x, kBoardOrigin.y, m_board);
 }
 
 void CKontorixView::PaintDice(QPainter& painter) const {

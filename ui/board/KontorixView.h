@@ -2,7 +2,7 @@
 
 #include "core/Brett.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
@@ -32,7 +32,7 @@ public:
     // file leaves the board without picture. Also takes the board colour anew.
     void LoadBoardPicture();
     const QString& BoardPictureFile() const { return m_boardFile; }
-    const QPixmap& BoardPicture() const { return m_board; }
+    const QImage& BoardPicture() const { return m_board; }
     // The board and the roll button in the document's language, after the language changed.
     void LanguageChanged();
 
@@ -90,7 +90,7 @@ private:
     const CSpielstatus& m_status;
     bool m_large;
     QString m_boardFile;
-    QPixmap m_board;
+    QImage m_board;
     QPushButton* m_roll;
     mutable std::array<QRect, 4> m_paintedPieces{}; // where each piece was drawn last
     double m_scale = 1.0;
