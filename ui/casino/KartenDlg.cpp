@@ -90,7 +90,7 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     sides->addWidget(m_bankPoints, 1, 1);
     sides->addWidget(m_net, 2, 0, 1, 2);
     auto* payouts = PayoutBox(doc, stake, CKarten::PayTable(), false);
-    m_result = new kasino::CRundenergebnis(doc, stake, payouts->sizeHint().width());
+    m_result = new kasino::CRundenergebnis(doc, stake, kTableSize.width());
 
     m_handOver = new QPushButton(Text(doc.LoadText(kOffsetHandOver)));
     m_leave = new QPushButton(Text(doc.LoadText(kOffsetLeaveCasino)));
@@ -101,19 +101,20 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     connect(m_handOver, &QPushButton::clicked, this, &CKartenDlg::HandOver);
     connect(m_leave, &QPushButton::clicked, this, &CKartenDlg::reject);
 
+    // The table with the outcome under it; the payouts, points and buttons beside it, so that
+    // the dialog stays low enough for a small screen.
     auto* left = new QVBoxLayout;
     left->addWidget(m_table);
     left->addWidget(hint);
-    left->addLayout(sides);
+    left->addWidget(m_result, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(payouts);
-    right->addWidget(m_result, 1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addLayout(right);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(buttons);
+    right->addStretch(1);
+    right->addLayout(sides);
+    right->addWidget(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Refresh();
     m_handOver->setFocus();

@@ -88,16 +88,18 @@ CRundenergebnis::CRundenergebnis(const CKontorixDoc& doc, int stake, int width)
     m_face->setFixedSize(kFace, kFace);
     m_message->setWordWrap(true);
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for the longest outcome, so that the dialog keeps its size when a round ends.
+    constexpr int kMessageLines = 4;
+    m_message->setMinimumHeight(kMessageLines * m_message->fontMetrics().lineSpacing());
     QFont bold = m_amount->font();
     bold.setBold(true);
     m_amount->setFont(bold);
-    auto* top = new QHBoxLayout;
-    top->addWidget(m_face, 0, Qt::AlignTop);
-    top->addWidget(m_amount, 1, Qt::AlignVCenter);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(m_message);
-    layout->addStretch(1);
+    auto* text = new QVBoxLayout;
+    text->addWidget(m_amount);
+    text->addWidget(m_message, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_face, 0, Qt::AlignTop);
+    layout->addLayout(text, 1);
     Show(std::nullopt);
 }
 

@@ -36,11 +36,12 @@ QGroupBox* PayoutBox(const CKontorixDoc& doc, int stake, const std::vector<CAusz
 // A sound of the game, when the model asked for one.
 void Play(const CKontorixDoc& doc, COberflaeche& ui, const std::optional<EKlang>& sound);
 
-// The outcome of the round that lies on the table, shown beside it rather than over it: the
-// player's face, what happened and what it paid. Empty while a round runs.
+// The outcome of the round that lies on the table, shown below it rather than over it: the
+// player's face, what it paid and what happened. Empty while a round runs.
 class CRundenergebnis : public QGroupBox {
 public:
-    // As wide as `width`, so that the longest outcome wraps instead of widening the dialog.
+    // As wide as `width` (the table's), so that the longest outcome wraps instead of widening
+    // the dialog.
     CRundenergebnis(const CKontorixDoc& doc, int stake, int width);
 
     void Show(const std::optional<CKasinoAusgang>& outcome);

@@ -121,15 +121,16 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
     status->addWidget(m_throwsLeft);
     status->addWidget(m_net, 1);
 
+    // The outcome under the table, the payouts beside it.
     auto* left = new QVBoxLayout;
     left->addWidget(cloth);
     left->addWidget(hint);
+    m_result = new kasino::CRundenergebnis(doc, stake, cloth->sizeHint().width());
+    left->addWidget(m_result);
     left->addLayout(status);
     auto* right = new QVBoxLayout;
-    auto* payouts = PayoutBox(doc, stake, CWuerfel::PayTable(), true);
-    m_result = new kasino::CRundenergebnis(doc, stake, payouts->sizeHint().width());
-    right->addWidget(payouts);
-    right->addWidget(m_result, 1);
+    right->addWidget(PayoutBox(doc, stake, CWuerfel::PayTable(), true));
+    right->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addLayout(left);
     top->addLayout(right);
