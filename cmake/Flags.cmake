@@ -72,3 +72,12 @@ function(kontorix_apply_flags)
         endif()
     endforeach()
 endfunction()
+
+# kontorix_qt_pch(<target>): the Qt widget headers most of the front end's files include,
+# precompiled once for the target. Each file still includes what it uses.
+function(kontorix_qt_pch target)
+    target_precompile_headers(${target} PRIVATE
+        <QApplication> <QDialog> <QDialogButtonBox> <QGridLayout> <QGroupBox> <QHBoxLayout>
+        <QLabel> <QLineEdit> <QPushButton> <QString> <QVBoxLayout> <QWidget> <algorithm>
+        <memory> <optional> <string> <vector>)
+endfunction()

@@ -1,3 +1,5 @@
+#include "TestPaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>

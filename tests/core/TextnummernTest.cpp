@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/Katalog.h"
 #include "core/KontorixDoc.h"
 #include "core/Texte.h"

@@ -1,5 +1,6 @@
 // A player in debt who receives money pays off part of the debt; only wealth above the cap wins.
 #include "Skript.h"
+#include "TestPaths.h"
 #include "files/Spielstand.h"
 
 namespace {

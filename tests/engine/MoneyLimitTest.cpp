@@ -1,4 +1,5 @@
 #include "Skript.h"
+#include "TestPaths.h"
 #include "ai/Rechner.h"
 #include "core/Geld.h"
 #include "files/Spielstand.h"

@@ -1,4 +1,5 @@
 #include "Skript.h"
+#include "TestPaths.h"
 #include "files/Konfiguration.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "files/Spielstand.h"
 
+#include "TestPaths.h"
 #include "Testordner.h"
 #include "core/KontorixDoc.h"
 #include "core/Pruefung.h"

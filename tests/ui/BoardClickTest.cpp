@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/Brett.h"
 #include "files/Konfiguration.h"

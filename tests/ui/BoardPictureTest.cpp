@@ -1,4 +1,5 @@
 #include "DialogCheck.h"
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
 #include "core/texts/Fenster.h"

@@ -1,5 +1,6 @@
 #include "DialogCheck.h"
 
+#include "TestPaths.h"
 #include "core/KontorixDoc.h"
 #include "core/Texte.h"
 #include "ui/app/Fensterplatz.h"

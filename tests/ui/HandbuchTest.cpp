@@ -4,6 +4,7 @@
 #include "ui/help/Handbuch.h"
 
 #include "DialogCheck.h"
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
 #include "models/Ausbau.h"

@@ -2,6 +2,7 @@
 // them: a name that looks like markup becomes no heading and loads no picture.
 
 #include "DialogCheck.h"
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "files/Rangliste.h"
 #include "files/Spielstand.h"

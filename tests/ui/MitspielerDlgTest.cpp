@@ -1,6 +1,7 @@
 #include "ui/settings/MitspielerDlg.h"
 
 #include "DialogCheck.h"
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "files/Textdatei.h"
 

@@ -1,4 +1,5 @@
 #include "Kredit.h"
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/Brett.h"
 #include "core/Layout.h"

@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "core/Brett.h"
 #include "core/KontorixDoc.h"
 #include "core/Layout.h"

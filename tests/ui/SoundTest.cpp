@@ -1,3 +1,4 @@
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/texts/Klang.h"
 #include "ui/settings/MyPropertySheet.h"

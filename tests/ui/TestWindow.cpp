@@ -1,5 +1,6 @@
 #include "TestWindow.h"
 
+#include "TestPaths.h"
 #include "core/Brett.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
