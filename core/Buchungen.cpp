@@ -18,6 +18,7 @@ bool BookDeposit(CKontorixDoc& doc, int payIn, int withdrawal) {
     const int credit = doc.CreditLimit(doc.current);
     if (payIn < 0 || withdrawal < 0 || withdrawal > p.fixedDeposit)
         return false;
+    const int cashBefore = p.cash;
     // Nothing to pay in is no payment, so a player in debt can still take money out.
     if (payIn > 0) {
         if (static_cast<long long>(p.fixedDeposit) + payIn > kMaxMoney ||
@@ -25,12 +26,25 @@ bool BookDeposit(CKontorixDoc& doc, int payIn, int withdrawal) {
             return false;
         p.fixedDeposit += payIn;
     }
+    const int cashBetween = p.cash;
+    const int fee = WithdrawalFee(doc, withdrawal);
     if (withdrawal > 0) {
         p.fixedDeposit -= withdrawal;
-        if (!p.ReceiveFromProperty(withdrawal - WithdrawalFee(doc, withdrawal)))
+        if (!p.ReceiveFromProperty(withdrawal - fee))
             return false;
     }
     doc.Current() = p;
+    if (doc.log.On()) {
+        auto book = [&](EEreignis kind, int amount, int extra, int change) {
+            CEreignis e{.kind = kind, .player = p.index, .amount = amount, .extra = extra};
+            e.cash[p.index] = change;
+            doc.log.Add(std::move(e));
+        };
+        if (payIn > 0)
+            book(EEreignis::Deposit, payIn, 0, cashBetween - cashBefore);
+        if (withdrawal > 0)
+            book(EEreignis::Withdrawal, withdrawal, fee, p.cash - cashBetween);
+    }
     return true;
 }
 
@@ -50,16 +64,78 @@ void SetInsured(CKontorixDoc& doc, int chain, int kind, bool insured) {
 
 bool TakeOutInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
     if (!IsValidPlayer(player) || !IsValidChain(chain) || !IsValidDisaster(kind) ||
-        ChainInsured(doc, chain, kind) || !doc.PayForProperty(player, doc.InsurancePrice(chain)))
+        ChainInsured(doc, chain, kind))
+        return false;
+    CBooking booking = doc.Booking(EEreignis::InsuranceTaken, player);
+    const int premium = doc.InsurancePrice(chain);
+    if (!doc.PayForProperty(player, premium))
         return false;
     SetInsured(doc, chain, kind, true);
+    booking.event.chain = chain;
+    booking.event.disaster = kind;
+    booking.event.amount = premium;
+    booking.Book();
     return true;
 }
 
 bool EndInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
-    if (!IsValidPlayer(player) || !ChainInsured(doc, chain, kind) ||
-        !doc.players[player].ReceiveFromProperty(doc.InsurancePrice(chain)))
+    if (!IsValidPlayer(player) || !ChainInsured(doc, chain, kind))
+        return false;
+    CBooking booking = doc.Booking(EEreignis::InsuranceEnded, player);
+    const int refund = doc.InsurancePrice(chain);
+    if (!doc.players[player].ReceiveFromProperty(refund))
         return false;
     SetInsured(doc, chain, kind, false);
+    booking.event.chain = chain;
+    booking.event.disaster = kind;
+    booking.event.amount = refund;
+    booking.Book();
+    return true;
+}
+
+bool ExpandShop(CKontorixDoc& doc, int field, int level) {
+    if (!IsValidField(field) || !doc.fields[field].HasOwner() || level > kTopLevel)
+        return false;
+    CFeld& f = doc.fields[field];
+    if (level <= f.level)
+        return false;
+    const long long cost = f.PriceSum(f.level + 1, level);
+    CBooking booking = doc.Booking(EEreignis::Expansion, f.owner);
+    if (cost > kMaxMoney || !doc.PayForProperty(f.owner, static_cast<int>(cost)))
+        return false;
+    booking.event.field = field;
+    booking.event.from = f.level;
+    booking.event.to = level;
+    booking.event.amount = static_cast<int>(cost);
+    f.level = level;
+    booking.Book();
+    return true;
+}
+
+bool SellTopStage(CKontorixDoc& doc, int field) {
+    if (!IsValidField(field) || !doc.fields[field].HasOwner() || doc.fields[field].level < 1)
+        return false;
+    CFeld& f = doc.fields[field];
+    CBooking booking = doc.Booking(EEreignis::StageSold, f.owner);
+    const int price = f.prices[f.level];
+    if (!doc.players[f.owner].ReceiveFromProperty(price))
+        return false;
+    booking.event.field = field;
+    booking.event.from = f.level;
+    booking.event.to = f.level - 1;
+    booking.event.amount = price;
+    --f.level;
+    booking.Book();
+    return true;
+}
+
+bool PayForWarnings(CKontorixDoc& doc, int player) {
+    if (!IsValidPlayer(player))
+        return false;
+    CBooking booking = doc.Booking(EEreignis::Warnings, player);
+    if (!doc.Pay(player, doc.warningsPrice))
+        return false;
+    booking.event.amount = doc.warningsPrice;
+    booking.Book();
     return true;
 }

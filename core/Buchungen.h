@@ -24,3 +24,15 @@ bool TakeOutInsurance(CKontorixDoc& doc, int player, int chain, int kind);
 // Ends the insurance and refunds InsurancePrice as property coming back: cash grows, wealth stays.
 // False, nothing changed, when none is in force or the player cannot take the refund.
 bool EndInsurance(CKontorixDoc& doc, int player, int chain, int kind);
+
+// The owner builds the shop up to level, paying PriceSum of the stages on top of its level; the
+// stages count as property. False, nothing changed, unless the level is higher than now and cash
+// and credit limit cover the cost.
+bool ExpandShop(CKontorixDoc& doc, int field, int level);
+// The owner sells the shop's top stage back at its full price: cash grows, wealth stays, as the
+// stage was counted in it. False, nothing changed, without a stage or when the cash would leave
+// the int range.
+bool SellTopStage(CKontorixDoc& doc, int field);
+// The player pays the price of the disaster warnings; false, nothing paid, when cash and credit
+// limit do not cover it.
+bool PayForWarnings(CKontorixDoc& doc, int player);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Protokoll.h"
 #include "core/Spiel.h"
 #include "core/Texte.h"
 
@@ -101,6 +102,12 @@ public:
     std::string highScoreFile = "Kontorix32.rng";
     std::string versionText = "3.28";
     std::string configFile = "Kontorix32.ini";
+
+    // What happened in the games, for the log pane and the simulator's log; off until one of
+    // them switches it on.
+    CProtokoll log;
+    // An event that moves money, booked with the change it made (CBooking).
+    CBooking Booking(EEreignis kind, int player) { return CBooking(log, players, kind, player); }
 
     explicit CKontorixDoc(const CDokumentStart& start = {});
 

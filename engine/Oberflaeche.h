@@ -10,6 +10,12 @@
 
 enum class ECasino { Dice, Cards };
 
+// A casino game played: the stake and the net result, negative when lost.
+struct CCasinoGame {
+    int stake = 0;
+    int result = 0;
+};
+
 // Who answers a computer's proposal: the person it is made to, or the computer partner, whose
 // answer the proposal is shown with.
 enum class EVorschlagsantwort { PersonDecides, Accepted, Declined };
@@ -37,7 +43,7 @@ public:
     // The quiz dialog telling a computer player's pretended answer.
     virtual void ShowComputerAnswer(const std::string& text) = 0;
     // Stake dialog and casino game for a person: the net result, or nothing when declined.
-    virtual std::optional<int> PlayCasino(ECasino casino) = 0;
+    virtual std::optional<CCasinoGame> PlayCasino(ECasino casino) = 0;
     // A computer's proposal. When the partner is a person it answers (true = accepted);
     // between two computers it is shown for information, with the partner's answer.
     virtual bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) = 0;
@@ -75,7 +81,7 @@ public:
     void ShowVisit(int) override {}
     bool AskQuestion(const CFrage&) override { return false; }
     void ShowComputerAnswer(const std::string&) override {}
-    std::optional<int> PlayCasino(ECasino) override { return std::nullopt; }
+    std::optional<CCasinoGame> PlayCasino(ECasino) override { return std::nullopt; }
     bool ShowProposal(const CHandel&, EVorschlagsantwort) override { return false; }
     void ShowNewspaper(const std::vector<std::string>&) override {}
     void ShowDisaster(const CKatastrophe&, bool) override {}

@@ -183,6 +183,12 @@ void CSpielleitung::PlayOneTurn() {
     RollDice();
 
     CSpieler& p = m_doc.Current();
+    if (Logging())
+        Note({.kind = EEreignis::Roll,
+              .player = p.index,
+              .die1 = status.dieA + 1,
+              .die2 = status.dieB + 1,
+              .flag = status.dieA == status.dieB});
     bool turnEnds = false;
     if (status.dieA == status.dieB) {
         if (p.SitsOut()) {
@@ -285,6 +291,12 @@ void CSpielleitung::MovePieceTo(int target) {
     status.pieceMoving = true;
     if (p.position == kHome)
         target = (target + 1) % kFieldCount;
+    if (Logging() && p.position != target)
+        Note({.kind = EEreignis::Move,
+              .player = p.index,
+              .field = target,
+              .from = p.position,
+              .to = target});
     bool keepWalking = true;
     while (p.position != target && keepWalking) {
         const int from = p.position;
@@ -331,6 +343,11 @@ void CSpielleitung::SitOut(int rounds, bool penalty, bool showNotice) {
     p.miesFace = true;
     m_ui.SelectPicture(p.index, true);
     p.roundsToSitOut = penalty ? rounds : 2;
+    if (Logging())
+        Note({.kind = EEreignis::SitOut,
+              .player = p.index,
+              .rounds = p.roundsToSitOut,
+              .flag = penalty});
     p.doublesInARow = 0;
     SendHome(p.index);
 }
@@ -354,7 +371,12 @@ bool CSpielleitung::GoBankrupt() {
     p.miesFace = true;
     m_ui.SelectPicture(p.index, true);
     p.inGame = false;
-    p.cash = 0;
+    {
+        CBooking booking = m_doc.Booking(EEreignis::Bankruptcy, p.index);
+        booking.event.amount = p.cash;
+        p.cash = 0;
+        booking.Book();
+    }
     m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetBankrupt),
                     m_doc.LoadText(kOffsetBankruptTitle), p.miesPictureFile);
     status.dieA = 0;
@@ -386,6 +408,8 @@ void CSpielleitung::DeclareWinner(int player) {
         return;
     SoundSlot(EKlang::Winner);
     const CSpieler& w = m_doc.players[player];
+    if (Logging())
+        Note({.kind = EEreignis::Win, .player = player});
     m_ui.ShowNotice(w.name + " " + m_doc.LoadText(kOffsetWinner),
                     m_doc.LoadText(kOffsetWinnerTitle), w.pictureFile);
     for (auto& p : m_doc.players)
@@ -405,8 +429,11 @@ void CSpielleitung::NewGame(bool showHighScores) {
             SendHome(i);
     if (showHighScores)
         m_ui.ShowHighScores();
+    // The fresh game's starting money is booked too, so the log accounts for every cash change.
+    CBooking booking = m_doc.Booking(EEreignis::NewGame, kNobody);
     m_doc.ResetGameState();
     ReadConfiguration(m_doc);
+    booking.Book();
     for (int i = 0; i < kPlayerCount; ++i) {
         m_ui.SelectPicture(i, false);
         m_ui.PlacePiece(i);

@@ -163,8 +163,11 @@ private:
     void ActOnField(bool& turnEnds);
     void EndOfTurn();
     std::string Name(int player) const { return m_doc.players[player].name; }
+    // An event that moves no money; built only while the log is on.
+    bool Logging() const { return m_doc.log.On(); }
+    void Note(CEreignis event) { m_doc.log.Add(std::move(event)); }
     void Transfer(int shop, int from, int to);
-    void EndChainInsurances(int chain, int owner);
+    void EndBrokenChainInsurances(int shop, int owner);
 
     long long m_lastNeed = 0;             // the payment RaiseFunds was last asked for
     std::vector<std::string> m_fileLines; // the game as last saved or loaded

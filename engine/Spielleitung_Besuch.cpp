@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 
 void CSpielleitung::LandOnShop(int field) {
     if (!IsValidField(field) || !m_doc.fields[field].IsBusiness())
@@ -32,20 +34,33 @@ void CSpielleitung::LandOnShop(int field) {
         return;
     Seat(p.index).AnnounceVisit(field);
 
-    int fee = f.VisitFee(f.level);
+    const int due = f.VisitFee(f.level);
+    int fee = due;
     RaiseFunds(fee);
     Seat(p.index).CoverFee(fee);
+    std::optional<CBooking> visit(std::in_place, m_doc.log, m_doc.players, EEreignis::Visit,
+                                  p.index);
     if (!m_doc.Pay(p.index, fee)) {
         // A player deep in debt after a trade can raise nothing, not less than nothing.
         const int raised = static_cast<int>(std::clamp(m_doc.Funds(p.index), 0LL, 1LL * INT32_MAX));
         m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetCannotPayInFull) + " " +
                             m_doc.FormatMoney(raised),
                         m_doc.LoadText(kOffsetBroke), p.miesPictureFile);
+        // Nothing was paid; the bankruptcy books itself, the owner's share comes after it.
+        visit.reset();
         if (GoBankrupt())
             return;
+        visit.emplace(m_doc.log, m_doc.players, EEreignis::Visit, p.index);
+        visit->event.flag = true;
         fee = raised;
     }
-    if (o.Receive(fee))
+    const bool received = o.Receive(fee);
+    visit->event.other = o.index;
+    visit->event.field = field;
+    visit->event.amount = due;
+    visit->event.extra = fee;
+    visit->Book();
+    if (received)
         m_ui.RefreshPanel();
     else
         DeclareWinner(o.index);
@@ -56,9 +71,13 @@ void CSpielleitung::BuyShop(int field) {
         return;
     CFeld& f = m_doc.fields[field];
     CSpieler& p = m_doc.Current();
+    CBooking purchase = m_doc.Booking(EEreignis::Purchase, p.index);
     if (!m_doc.PayForProperty(p.index, f.prices[0]))
         return;
     f.owner = p.index;
+    purchase.event.field = field;
+    purchase.event.amount = f.prices[0];
+    purchase.Book();
     ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
@@ -66,16 +85,13 @@ void CSpielleitung::BuyShop(int field) {
 }
 
 void CSpielleitung::BuildStages(const std::vector<std::pair<int, int>>& plan) {
-    CSpieler& p = m_doc.Current();
     for (const auto& [field, level] : plan) {
-        CFeld& f = m_doc.fields[field];
-        if (level <= f.level)
+        if (!IsValidField(field) || m_doc.fields[field].owner != m_doc.current)
             continue;
-        const long long cost = f.PriceSum(f.level + 1, level);
-        if (cost > INT32_MAX || !m_doc.PayForProperty(p.index, static_cast<int>(cost)))
+        const int before = m_doc.fields[field].level;
+        if (!ExpandShop(m_doc, field, level))
             continue;
-        stats.stagesBuilt += level - f.level;
-        f.level = level;
+        stats.stagesBuilt += level - before;
         m_ui.InvalidateLevelStrip(field);
     }
     m_ui.RefreshPanel();
@@ -99,8 +115,6 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
     CSpieler& giver = m_doc.players[from];
     CSpieler& taker = m_doc.players[to];
     const int price = f.prices[0];
-    if (m_doc.OwnsWholeChain(f.chain, from))
-        EndChainInsurances(f.chain, from);
     f.owner = to;
     taker.wealth = SaturatedAdd(taker.wealth, price);
     if (giver.wealth >= price)
@@ -110,7 +124,10 @@ void CSpielleitung::Transfer(int shop, int from, int to) {
 
 // A chain that leaves one owner's hands takes its insurances with it: the owner gets the
 // premiums back, and whoever completes the chain later does not inherit them.
-void CSpielleitung::EndChainInsurances(int chain, int owner) {
+void CSpielleitung::EndBrokenChainInsurances(int shop, int owner) {
+    const int chain = m_doc.fields[shop].chain;
+    if (!m_doc.OwnsWholeChain(chain, owner))
+        return;
     for (int kind = 0; kind < kDisasterCount; ++kind)
         EndInsurance(m_doc, owner, chain, kind);
 }
@@ -120,22 +137,49 @@ bool CSpielleitung::BookDeal(const CHandel& deal) {
     if (!IsValidPlayer(deal.proposer) || !IsValidPlayer(deal.partner))
         return true;
     ++stats.tradesMade;
+    auto moves = [&](int shop, int from) {
+        return IsValidField(shop) && m_doc.fields[shop].owner == from;
+    };
+    // The insurances of chains that break up end first, each booked by itself.
     for (int shop : deal.offered)
-        if (IsValidField(shop) && m_doc.fields[shop].owner == deal.proposer)
+        if (moves(shop, deal.proposer))
+            EndBrokenChainInsurances(shop, deal.proposer);
+    for (int shop : deal.requested)
+        if (moves(shop, deal.partner))
+            EndBrokenChainInsurances(shop, deal.partner);
+    CBooking trade = m_doc.Booking(EEreignis::Trade, deal.proposer);
+    if (trade.On()) {
+        trade.event.other = deal.partner;
+        std::copy_if(deal.offered.begin(), deal.offered.end(),
+                     std::back_inserter(trade.event.given),
+                     [&](int shop) { return moves(shop, deal.proposer); });
+        std::copy_if(deal.requested.begin(), deal.requested.end(),
+                     std::back_inserter(trade.event.taken),
+                     [&](int shop) { return moves(shop, deal.partner); });
+    }
+    for (int shop : deal.offered)
+        if (moves(shop, deal.proposer))
             Transfer(shop, deal.proposer, deal.partner);
     for (int shop : deal.requested)
-        if (IsValidField(shop) && m_doc.fields[shop].owner == deal.partner)
+        if (moves(shop, deal.partner))
             Transfer(shop, deal.partner, deal.proposer);
     CSpieler& proposer = m_doc.players[deal.proposer];
     CSpieler& partner = m_doc.players[deal.partner];
-    if (deal.partnerCash > 0 && m_doc.Pay(partner.index, deal.partnerCash) &&
-        !proposer.Receive(deal.partnerCash)) {
-        DeclareWinner(proposer.index);
-        return false;
+    int winner = kNobody;
+    if (deal.partnerCash > 0 && m_doc.Pay(partner.index, deal.partnerCash)) {
+        trade.event.extra = deal.partnerCash;
+        if (!proposer.Receive(deal.partnerCash))
+            winner = proposer.index;
     }
-    if (deal.proposerCash > 0 && m_doc.Pay(proposer.index, deal.proposerCash) &&
-        !partner.Receive(deal.proposerCash)) {
-        DeclareWinner(partner.index);
+    if (winner == kNobody && deal.proposerCash > 0 &&
+        m_doc.Pay(proposer.index, deal.proposerCash)) {
+        trade.event.amount = deal.proposerCash;
+        if (!partner.Receive(deal.proposerCash))
+            winner = partner.index;
+    }
+    trade.Book();
+    if (winner != kNobody) {
+        DeclareWinner(winner);
         return false;
     }
     m_ui.RefreshPanel();

@@ -32,13 +32,17 @@ void CSpielleitung::DisasterStrike(int kind) {
     m_ui.ShowDisaster(d, insured);
     if (!insured) {
         RaiseFunds(d.amount);
+        CBooking booking = m_doc.Booking(EEreignis::Disaster, p.index);
+        booking.event.chain = d.chain;
+        booking.event.disaster = kind;
+        booking.event.amount = d.amount;
+        booking.event.rounds = d.roundsToSitOut;
         if (!m_doc.Pay(p.index, d.amount)) {
+            booking.Book();
             GoBankrupt();
             return;
         }
         m_ui.RefreshPanel();
-        if (d.roundsToSitOut > 0)
-            SitOut(d.roundsToSitOut + 1, true, false);
         if (d.destroysExpansion) {
             for (int f : chain) {
                 CFeld& field = m_doc.fields[f];
@@ -47,11 +51,28 @@ void CSpielleitung::DisasterStrike(int kind) {
                 const int price = field.prices[field.level];
                 if (p.wealth >= price)
                     p.wealth -= price;
+                booking.event.from += field.level;
                 field.level = 0;
                 m_ui.InvalidateLevelStrip(f);
             }
         }
+        booking.Book();
+        if (d.roundsToSitOut > 0)
+            SitOut(d.roundsToSitOut + 1, true, false);
         return;
+    }
+    if (Logging()) {
+        Note({.kind = EEreignis::Disaster,
+              .player = p.index,
+              .chain = d.chain,
+              .disaster = kind,
+              .amount = d.amount,
+              .flag = true});
+        Note({.kind = EEreignis::InsuranceClaim,
+              .player = p.index,
+              .chain = d.chain,
+              .disaster = kind,
+              .amount = d.amount});
     }
     Seat(p.index).InsuredDisaster(kind);
 }

@@ -31,7 +31,14 @@ bool CSpielleitung::StartBonus(bool landed) {
     }
     if (m_doc.Message(EMeldung::StartBonus))
         m_ui.ShowInterest(p.index, bonus, interest);
-    if (p.Receive(interest + bonus)) {
+    CBooking booking = m_doc.Booking(EEreignis::StartBonus, p.index);
+    booking.event.field = feld::kStart;
+    booking.event.amount = bonus;
+    booking.event.extra = interest;
+    booking.event.flag = landed;
+    const bool received = p.Receive(interest + bonus);
+    booking.Book();
+    if (received) {
         m_ui.RefreshPanel();
         return true;
     }
@@ -48,16 +55,26 @@ void CSpielleitung::MailField() {
     const std::string text = Seat(p.index).MailText(card);
     m_ui.ShowNotice(text, m_doc.LoadText(kOffsetMailFor) + " " + p.name, p.pictureFile);
 
+    if (card.money < 0)
+        RaiseFunds(-static_cast<long long>(card.money));
+    CBooking mail = m_doc.Booking(EEreignis::MailCard, p.index);
+    if (mail.On()) {
+        mail.event.field = feld::kMail;
+        mail.event.amount = card.money;
+        mail.event.to = card.HasTarget() ? card.target : -1;
+        mail.event.text = text.substr(0, text.find_last_not_of(" \r\n") + 1);
+    }
     if (card.money > 0 && !p.Receive(card.money)) {
+        mail.Book();
         DeclareWinner(p.index);
         return;
     }
-    if (card.money < 0)
-        RaiseFunds(-static_cast<long long>(card.money));
     if (card.money < 0 && !m_doc.Pay(p.index, -card.money)) {
+        mail.Book();
         GoBankrupt();
         return;
     }
+    mail.Book();
     m_ui.RefreshPanel();
     if (card.HasTarget())
         MovePieceTo(card.target);
@@ -75,6 +92,8 @@ void CSpielleitung::PriceRise() {
     }
     if (!ownsAny)
         return;
+    if (Logging())
+        Note({.kind = EEreignis::PriceRise, .player = p.index, .field = feld::kPriceRise});
     Sound(m_doc.fieldSounds[feld::kPriceRise], m_doc.soundPlayFully);
     m_ui.ShowNotice(FillIn(m_doc.LoadText(kOffsetPriceRiseNotice), {p.name}),
                     m_doc.LoadText(kOffsetPriceRise), p.pictureFile);
@@ -85,17 +104,29 @@ void CSpielleitung::Casino(ECasino casino) {
     const auto played = Seat(p.index).PlayCasino(casino);
     if (!played)
         return;
-    const int result = *played;
+    const int result = played->result;
     if (result < 0)
         RaiseFunds(-static_cast<long long>(result));
+    CBooking game = m_doc.Booking(EEreignis::Casino, p.index);
+    game.event.field = p.position;
+    game.event.amount = played->stake;
+    game.event.extra = result;
+    // A computer that stakes nothing plays no game.
+    const auto book = [&] {
+        if (played->stake != 0 || result != 0)
+            game.Book();
+    };
     if (result < 0 && !m_doc.Pay(p.index, -result)) {
+        book();
         GoBankrupt();
         return;
     }
     if (result >= 0 && !p.Receive(result)) {
+        book();
         DeclareWinner(p.index);
         return;
     }
+    book();
     m_ui.RefreshPanel();
 }
 
@@ -107,7 +138,12 @@ void CSpielleitung::CrackPot() {
                     m_doc.LoadText(kOffsetPotCrackedTitle), p.pictureFile);
     const int pot = m_doc.ignorancePot;
     m_doc.ignorancePot = 0;
-    if (p.Receive(pot))
+    CBooking booking = m_doc.Booking(EEreignis::PotCracked, p.index);
+    booking.event.field = feld::kIgnorance;
+    booking.event.amount = pot;
+    const bool received = p.Receive(pot);
+    booking.Book();
+    if (received)
         m_ui.RefreshPanel();
     else
         DeclareWinner(p.index);
@@ -119,14 +155,27 @@ void CSpielleitung::NewspaperStand() {
 
 void CSpielleitung::QuestionField() {
     CSpieler& p = m_doc.Current();
-    if (Seat(p.index).AnswerQuestion()) {
-        if (!p.Receive(m_doc.knowledgeBonus)) {
+    const CQuizAnswer answer = Seat(p.index).AnswerQuestion();
+    if (!answer.right)
+        RaiseFunds(m_doc.knowledgeBonus);
+    CBooking booking = m_doc.Booking(EEreignis::Question, p.index);
+    if (booking.On()) {
+        booking.event.field = p.position;
+        booking.event.amount = m_doc.knowledgeBonus;
+        booking.event.flag = answer.right;
+        booking.event.text = answer.statement;
+    }
+    if (answer.right) {
+        const bool received = p.Receive(m_doc.knowledgeBonus);
+        booking.Book();
+        if (!received) {
             DeclareWinner(p.index);
             return;
         }
     } else {
-        RaiseFunds(m_doc.knowledgeBonus);
-        if (!m_doc.Pay(p.index, m_doc.knowledgeBonus)) {
+        const bool paid = m_doc.Pay(p.index, m_doc.knowledgeBonus);
+        booking.Book();
+        if (!paid) {
             GoBankrupt();
             return;
         }

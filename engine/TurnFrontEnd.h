@@ -60,7 +60,7 @@ public:
     void ShowComputerAnswer(const std::string& text) {
         Wait([&] { m_ui.ShowComputerAnswer(text); });
     }
-    std::optional<int> PlayCasino(ECasino casino) {
+    std::optional<CCasinoGame> PlayCasino(ECasino casino) {
         return Wait([&] { return m_ui.PlayCasino(casino); });
     }
     bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) {

@@ -1,5 +1,6 @@
 #include "models/Ausbau.h"
 
+#include "core/Buchungen.h"
 #include "core/texts/Kauf.h"
 
 #include <cstdint>
@@ -50,13 +51,11 @@ CErgebnis ApplyExpansion(CKontorixDoc& doc, int field, int choice) {
         const long long cost = shop.PriceSum(shop.level + 1, choice);
         if (cost > INT32_MAX || doc.Funds(p.index) < cost)
             return {false, TableMessage(doc, kOffsetCreditTooLow)};
-        doc.PayForProperty(p.index, static_cast<int>(cost));
-        shop.level = choice;
+        ExpandShop(doc, field, choice);
         return {true, {}};
     }
     // Only the top stage can go, and it fetches its full price.
-    if (-choice != shop.level || !p.ReceiveFromProperty(shop.prices[shop.level]))
+    if (-choice != shop.level || !SellTopStage(doc, field))
         return {};
-    --shop.level;
     return {true, {}};
 }

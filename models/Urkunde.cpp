@@ -100,10 +100,15 @@ CErgebnis ApplyDeedChoice(CKontorixDoc& doc, int field, EUrkundenwahl choice) {
     // wealth stays, so a player at the wealth cap can still sell and is paid for it.
     CSpieler& p = doc.Current();
     const int price = shop.prices[0];
+    const bool wholeChain = doc.OwnsWholeChain(shop.chain, p.index);
+    CBooking sale = doc.Booking(EEreignis::ShopSold, p.index);
     if (!p.ReceiveFromProperty(price))
         return {};
+    sale.event.field = field;
+    sale.event.amount = price;
+    sale.Book();
     // A chain that is no longer whole is no longer insured: the premiums come back.
-    if (doc.OwnsWholeChain(shop.chain, p.index))
+    if (wholeChain)
         for (int kind = 0; kind < kDisasterCount; ++kind)
             EndInsurance(doc, p.index, shop.chain, kind);
     shop.owner = kNobody;

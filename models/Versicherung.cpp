@@ -73,7 +73,7 @@ std::string WarningsQuestion(const CKontorixDoc& doc) {
 }
 
 CWarnungskauf BuyWarnings(CKontorixDoc& doc) {
-    if (!doc.Pay(doc.current, doc.warningsPrice))
+    if (!PayForWarnings(doc, doc.current))
         return {false, TableMessage(doc, kOffsetWarningsUnaffordable), {}};
     return {true, {}, WarningsList(doc)};
 }

@@ -19,7 +19,7 @@ std::string CMensch::MailText(const CPostkarte& card) {
     return card.text;
 }
 
-bool CMensch::AnswerQuestion() {
+CQuizAnswer CMensch::AnswerQuestion() {
     CSpielleitung& e = Engine();
     const CSpieler& p = Self();
     e.Sound(Doc().fieldSounds[p.position], Doc().soundPlayFully);
@@ -28,10 +28,10 @@ bool CMensch::AnswerQuestion() {
         Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
         question = CFrage{};
     }
-    return Ui().AskQuestion(*question);
+    return {Ui().AskQuestion(*question), question->statement};
 }
 
-std::optional<int> CMensch::PlayCasino(ECasino casino) {
+std::optional<CCasinoGame> CMensch::PlayCasino(ECasino casino) {
     const int field = casino == ECasino::Dice ? feld::kDiceCasino : feld::kCardCasino;
     Engine().Sound(Doc().fieldSounds[field], Doc().soundPlayFully);
     return Ui().PlayCasino(casino);

@@ -12,8 +12,8 @@ public:
     bool BuysShop(int field) override;
     void AnnounceVisit(int field) override;
     std::string MailText(const CPostkarte& card) override;
-    bool AnswerQuestion() override;
-    std::optional<int> PlayCasino(ECasino casino) override;
+    CQuizAnswer AnswerQuestion() override;
+    std::optional<CCasinoGame> PlayCasino(ECasino casino) override;
     void AtNewspaperStand() override;
     bool AnswerTurnProposal(const CHandel& deal) override;
     CAntwort AnswerProposal(const CHandel& deal) override;

@@ -7,6 +7,12 @@
 #include <string>
 
 class CSpielleitung;
+
+// A statement of the question field answered: whether right, and the statement if one was shown.
+struct CQuizAnswer {
+    bool right = false;
+    std::string statement;
+};
 class CSpieler;
 class CKontorixDoc;
 class CTurnFrontEnd;
@@ -43,10 +49,10 @@ public:
     virtual void AnnounceVisit(int field) = 0;
     // The text of the mail card drawn.
     virtual std::string MailText(const CPostkarte& card) = 0;
-    // Answer a statement of the question field: true when right.
-    virtual bool AnswerQuestion() = 0;
-    // Stake and play a casino: the net result, or nothing when declined.
-    virtual std::optional<int> PlayCasino(ECasino casino) = 0;
+    // Answer a statement of the question field.
+    virtual CQuizAnswer AnswerQuestion() = 0;
+    // Stake and play a casino: the stake and net result, or nothing when declined.
+    virtual std::optional<CCasinoGame> PlayCasino(ECasino casino) = 0;
     // On the newspaper stand, and on any other field where warnings may be bought.
     virtual void AtNewspaperStand() = 0;
     virtual void AwayFromNewspaper() {}

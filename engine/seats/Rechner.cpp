@@ -55,25 +55,25 @@ std::string CRechner::MailText(const CPostkarte& card) {
 }
 
 // The computer reads no question: it is right in half of the draws.
-bool CRechner::AnswerQuestion() {
+CQuizAnswer CRechner::AnswerQuestion() {
     const bool right = Doc().random.RandomRange(1, 10) <= 5;
     Engine().SoundSlot(right ? EKlang::Right : EKlang::Wrong);
     Ui().ShowComputerAnswer(
         Doc().LoadText(right ? kOffsetComputerAnsweredRight : kOffsetComputerAnsweredWrong));
-    return right;
+    return {right, {}};
 }
 
-std::optional<int> CRechner::PlayCasino(ECasino) {
+std::optional<CCasinoGame> CRechner::PlayCasino(ECasino) {
     return Casino();
 }
 
-int CRechner::Casino() {
+CCasinoGame CRechner::Casino() {
     CSpieler& p = Self();
     if (p.cash < 0)
-        return 0;
+        return {};
     const int stake = static_cast<int>(p.cash * (CasinoShare() / 1000.0));
     if (stake <= 99)
-        return 0;
+        return {};
     const int result = CasinoResult(stake, Doc().random.RandomRange(1, kCasinoDraws));
     const bool won = result > 0;
     Ui().ShowNotice(p.name + " " +
@@ -81,7 +81,7 @@ int CRechner::Casino() {
                         " " + Doc().FormatMoney(won ? result : -result),
                     Doc().LoadText(kOffsetCasino), won ? p.pictureFile : p.miesPictureFile);
     Engine().SoundSlot(won ? EKlang::Winner : EKlang::Loss);
-    return result;
+    return CCasinoGame{stake, result};
 }
 
 void CRechner::AtNewspaperStand() {
@@ -159,8 +159,8 @@ void CRechner::SellDownHere(CSpielleitung& engine) {
         return;
     CFeld& f = engine.Doc().fields[p.position];
     while (f.IsBusiness() && f.owner == p.index && f.level >= 1) {
-        p.ReceiveFromProperty(f.prices[f.level]);
-        --f.level;
+        if (!SellTopStage(engine.Doc(), f.index))
+            break;
         engine.FrontEnd().InvalidateLevelStrip(f.index);
         engine.FrontEnd().RefreshPanel();
     }
@@ -235,7 +235,7 @@ void CRechner::Warnings() {
         return;
     if (static_cast<long long>(doc.warningsPrice) + VisitRisk(doc, p.index) >= doc.Funds(p.index))
         return;
-    doc.Pay(p.index, doc.warningsPrice);
+    PayForWarnings(doc, p.index);
     Ui().RefreshPanel();
     if (doc.Message(EMeldung::ComputerBuysWarnings))
         Ui().ShowNotice(p.name + " " + doc.LoadText(kOffsetComputerBuysWarnings),
@@ -332,9 +332,8 @@ void CRechner::RaiseFunds(long long amount) {
                 (!top || f.level > top->level ||
                  (f.level == top->level && f.prices[f.level] < top->prices[top->level])))
                 top = &f;
-        if (!top || !p.ReceiveFromProperty(top->prices[top->level]))
+        if (!top || !SellTopStage(doc, top->index))
             break;
-        --top->level;
         Ui().InvalidateLevelStrip(top->index);
     }
     Ui().RefreshPanel();

@@ -21,8 +21,8 @@ public:
     void ShopBought(int field) override;
     void AnnounceVisit(int field) override;
     std::string MailText(const CPostkarte& card) override;
-    bool AnswerQuestion() override;
-    std::optional<int> PlayCasino(ECasino casino) override;
+    CQuizAnswer AnswerQuestion() override;
+    std::optional<CCasinoGame> PlayCasino(ECasino casino) override;
     void AtNewspaperStand() override;
     void AwayFromNewspaper() override;
     void InsuredDisaster(int kind) override;
@@ -42,7 +42,7 @@ public:
     // Buys the warnings now and then, when it owns a chain, then thinks of insurance.
     void Warnings();
     // The casino's net result for this computer, its notice shown; 0 when it stakes nothing.
-    int Casino();
+    CCasinoGame Casino();
 
     // Sells all stages of the shop the current player stands on.
     static void SellDownHere(CSpielleitung& engine);

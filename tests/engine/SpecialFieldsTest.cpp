@@ -162,7 +162,7 @@ TEST_F(SpecialFieldsTest, AComputerInDebtStaysOutOfTheCasino) {
     Player(1).cash = -1;
     doc.current = 1;
     doc.random.QueueDraws({1, 1});
-    EXPECT_EQ(Computer().Casino(), 0);
+    EXPECT_EQ(Computer().Casino().stake, 0);
     EXPECT_TRUE(doc.random.HasQueuedDraws());
     EXPECT_TRUE(ui.notices.empty());
 }
@@ -172,13 +172,15 @@ TEST_F(SpecialFieldsTest, AStakeOfAtMost99IsNotPlayed) {
     doc.current = 1;
     Player(1).cash = 1999; // five percent: 99.95, cut to 99
     doc.random.QueueDraws({2});
-    EXPECT_EQ(Computer().Casino(), 0);
+    EXPECT_EQ(Computer().Casino().stake, 0);
     EXPECT_TRUE(ui.notices.empty());
     EXPECT_FALSE(doc.random.HasQueuedDraws());
 
     Player(1).cash = 2000; // five percent: 100
     doc.random.QueueDraws({2, 1});
-    EXPECT_EQ(Computer().Casino(), 300);
+    const CCasinoGame game = Computer().Casino();
+    EXPECT_EQ(game.stake, 100);
+    EXPECT_EQ(game.result, 300);
     EXPECT_EQ(ui.notices.size(), 1u);
 }
 

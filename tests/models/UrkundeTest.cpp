@@ -219,6 +219,23 @@ TEST_F(UrkundeSaleTest, SellingAShopOfAnInsuredChainEndsItsInsurances) {
             EXPECT_FALSE(Field(f).insured[kind]) << f << " " << kind;
 }
 
+// The sale and each refunded premium are events of their own, together all the cash that came.
+TEST_F(UrkundeSaleTest, TheSaleAndTheRefundsAreLogged) {
+    Own(0, {4});
+    ASSERT_TRUE(TakeOutInsurance(doc, 0, Field(3).chain, 2));
+    doc.log.SwitchOn(true);
+    const int cash = Player(0).cash;
+    ASSERT_TRUE(ApplyDeedChoice(doc, 3, EUrkundenwahl::Sell).done);
+    const auto& events = doc.log.Records();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, EEreignis::ShopSold);
+    EXPECT_EQ(events[0].field, 3);
+    EXPECT_EQ(events[0].amount, 1500);
+    EXPECT_EQ(events[1].kind, EEreignis::InsuranceEnded);
+    EXPECT_EQ(events[1].disaster, 2);
+    EXPECT_EQ(events[0].cash[0] + events[1].cash[0], Player(0).cash - cash);
+}
+
 struct CNoSaleRow {
     const char* name;
     int owner;

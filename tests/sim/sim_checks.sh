@@ -32,6 +32,27 @@ seed7_summary)
         fail "the summary of seed 7 differs from tests/sim/expected/seed7.json (see above)"
     fi
     ;;
+log_accounts_for_money)
+    # Every event of 50 games in the log, which accounts for every change of each player's cash
+    # and wealth turn by turn (--check), and which leaves the games as they were: the summary is
+    # the stored one of seed 7. Longer runs: --games 1000 with other seeds.
+    "$sim" --games 50 --seed 7 --check --json --log log.jsonl >seed7.json 2>err.txt ||
+        fail "$(cat err.txt)"
+    cmp -s "$expected/seed7.json" seed7.json || fail "the log changed the games of seed 7"
+    [[ $(grep -c '' log.jsonl) -gt 1000 ]] || fail "the log is nearly empty"
+    # Selling a shop back to the bank is a person's choice alone; the models' tests log it.
+    for kind in $("$sim" --log-kinds); do
+        [[ $kind == shop_sold ]] && continue
+        grep -q "\"kind\": \"$kind\"" log.jsonl || fail "no $kind event in 50 games"
+    done
+    if command -v python3 >/dev/null; then
+        python3 -c 'import json, sys; [json.loads(line) for line in open(sys.argv[1])]' log.jsonl ||
+            fail "a line of the log is not JSON"
+    fi
+    "$sim" --games 1 --log /nonexistent/dir/log.jsonl >/dev/null 2>err.txt &&
+        fail "an unwritable log was not refused"
+    grep -q "cannot write /nonexistent/dir/log.jsonl" err.txt || fail "no message for the log: $(cat err.txt)"
+    ;;
 two_three_four_players)
     for n in 2 3 4; do
         "$sim" --games 50 --seed "$n" --players "$n" --check >out.txt 2>err.txt ||

@@ -46,6 +46,7 @@ public:
     std::deque<bool> yesNoAnswers;
     std::deque<bool> quizAnswers;
     std::deque<std::optional<int>> casinoResults;
+    int casinoStake = 1000;
     std::deque<bool> proposalAnswers;
 
     // Runs a command inside the front end at the nth (from 1) of the named calls from now on,
@@ -98,10 +99,13 @@ public:
         Log("ShowComputerAnswer");
         Interrupt("ShowComputerAnswer");
     }
-    std::optional<int> PlayCasino(ECasino casino) override {
+    std::optional<CCasinoGame> PlayCasino(ECasino casino) override {
         Log(casino == ECasino::Dice ? "PlayCasino dice" : "PlayCasino cards");
         Interrupt("PlayCasino");
-        return Next(casinoResults, std::optional<int>());
+        const auto result = Next(casinoResults, std::optional<int>());
+        if (!result)
+            return std::nullopt;
+        return CCasinoGame{casinoStake, *result};
     }
     bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) override {
         proposals.push_back(deal);

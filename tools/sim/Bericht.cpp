@@ -155,3 +155,16 @@ void PrintReport(std::ostream& out, const CSimOptionen& options, const CSimErgeb
     else
         PrintText(out, options, result);
 }
+
+void PrintLogFigures(std::ostream& out, const CSimErgebnis& result) {
+    const double turns = std::max<long long>(result.totalTurns, 1);
+    out << "log: " << result.events << " events, " << std::fixed << std::setprecision(1)
+        << result.events / turns << " events and " << result.logBytes / turns
+        << " bytes per turn\n";
+    std::string missing;
+    for (int kind = 0; kind < kEventKinds; ++kind)
+        if (result.eventsOfKind[kind] == 0)
+            missing += std::string(" ") + EventKindName(static_cast<EEreignis>(kind));
+    if (!missing.empty())
+        out << "log: kinds that never came up:" << missing << "\n";
+}

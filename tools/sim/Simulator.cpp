@@ -6,9 +6,11 @@
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Spielstand.h"
+#include "tools/sim/EventLog.h"
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <random>
 
 namespace {
@@ -65,6 +67,55 @@ struct CSimulator::CTeile {
     CSpielleitung engine;
 };
 
+// Writes the new events to the log file and, when checking, holds them against the money: each
+// player's cash and wealth must have changed by exactly what the events booked.
+struct CSimulator::CLogbuch {
+    std::ofstream file;
+    std::array<int, kPlayerCount> cash{};
+    std::array<int, kPlayerCount> wealth{};
+
+    void Start(const CKontorixDoc& doc) {
+        for (const auto& p : doc.players) {
+            cash[p.index] = p.cash;
+            wealth[p.index] = p.wealth;
+        }
+    }
+
+    std::optional<std::string> Take(CKontorixDoc& doc, long long game, bool check,
+                                    CSimErgebnis& result) {
+        std::array<long long, kPlayerCount> booked{};
+        std::array<long long, kPlayerCount> bookedWealth{};
+        for (const CEreignis& e : doc.log.Records()) {
+            const auto before = file.tellp();
+            WriteEventLine(file, game, e);
+            result.logBytes += file.tellp() - before;
+            ++result.events;
+            ++result.eventsOfKind[static_cast<int>(e.kind)];
+            for (int i = 0; i < kPlayerCount; ++i) {
+                booked[i] += e.cash[i];
+                bookedWealth[i] += e.wealth[i];
+            }
+        }
+        doc.log.Clear();
+        std::optional<std::string> broken;
+        for (const auto& p : doc.players) {
+            const int i = p.index;
+            if (check && !broken &&
+                (cash[i] + booked[i] != p.cash || wealth[i] + bookedWealth[i] != p.wealth))
+                broken = "the log does not account for player " + std::to_string(i + 1) +
+                         "'s money: cash " + std::to_string(cash[i]) + " + " +
+                         std::to_string(booked[i]) + " != " + std::to_string(p.cash) + ", wealth " +
+                         std::to_string(wealth[i]) + " + " + std::to_string(bookedWealth[i]) +
+                         " != " + std::to_string(p.wealth);
+            cash[i] = p.cash;
+            wealth[i] = p.wealth;
+        }
+        if (!file)
+            broken = "cannot write the log";
+        return broken;
+    }
+};
+
 CSimulator::CSimulator(const CSimOptionen& options) : m_options(options) {
     // The simulator works on a copy: a configuration that asks to be written anew must not
     // change the player's own file.
@@ -96,6 +147,13 @@ std::optional<std::string> CSimulator::Prepare() {
     }
     OpenDocument(doc);
     doc.soundOn = false;
+    if (!m_options.log.empty()) {
+        m_log = std::make_unique<CLogbuch>();
+        m_log->file.open(m_options.log, std::ios::binary | std::ios::trunc);
+        if (!m_log->file)
+            return "cannot write " + m_options.log;
+        doc.log.SwitchOn(true);
+    }
     if (!m_options.load.empty()) {
         const CDateiErgebnis loaded = LoadGame(doc, m_options.load);
         if (!loaded)
@@ -166,11 +224,21 @@ CSimErgebnis CSimulator::Play() {
     };
 
     const auto start = std::chrono::steady_clock::now();
+    if (m_log)
+        m_log->Start(doc);
+    const auto takeLog = [&](long long game, long long turn) {
+        if (!m_log || result.broken)
+            return;
+        if (auto broken = m_log->Take(doc, game + 1, m_options.check, result))
+            result.broken = "game " + std::to_string(game + 1) + ", turn " + std::to_string(turn) +
+                            ": " + *broken;
+    };
     for (long long game = 0; game < m_options.games && !result.broken; ++game) {
         // A loaded game is played from where it stands.
         if (game > 0 || m_options.load.empty())
             engine.NewGame(false);
         seat(game);
+        takeLog(game, 0);
         const long long endedBefore = engine.stats.gamesEnded;
         const auto bankruptBefore = engine.stats.bankruptciesOf;
         const long long avoidableBefore = engine.recorder.avoidableBankruptcies;
@@ -179,6 +247,9 @@ CSimErgebnis CSimulator::Play() {
         while (engine.stats.gamesEnded == endedBefore && turns < m_options.maxTurns) {
             engine.PlayTurn();
             ++turns;
+            takeLog(game, turns);
+            if (result.broken)
+                break;
             if (engine.stats.gamesEnded != endedBefore || !m_options.check)
                 continue;
             auto broken = CheckInvariants(doc);

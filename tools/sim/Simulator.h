@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Protokoll.h"
 #include "core/Spieler.h"
 
 #include <array>
@@ -27,6 +28,7 @@ struct CSimOptionen {
     std::vector<EStaerke> levels; // one per seat
     bool rotate = false;          // game g seats level (s + g) mod n at seat s
     int thinkMs = 100;
+    std::string log; // the games' events as JSON lines, one event a line
 };
 
 // The figures of one strength over a run.
@@ -57,6 +59,9 @@ struct CSimErgebnis {
     double seconds = 0;
     std::optional<std::string> broken;     // the first broken invariant, with its game and turn
     std::array<CStufenergebnis, 3> levels; // by EStaerke, filled when levels are given
+    long long events = 0;                  // written to the log
+    long long logBytes = 0;
+    std::array<long long, kEventKinds> eventsOfKind{};
 };
 
 class CKontorixDoc;
@@ -78,7 +83,9 @@ private:
                      long long avoidableBefore);
 
     struct CTeile;
+    struct CLogbuch;
     CSimOptionen m_options;
+    std::unique_ptr<CLogbuch> m_log;
     std::unique_ptr<CTeile> m_parts;
     std::filesystem::path m_privateConfigDir;
 };

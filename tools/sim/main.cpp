@@ -14,13 +14,17 @@ constexpr const char* kUsage =
     "usage: kontorix-sim [--games N] [--seed S] [--players 2..4] [--max-turns T] [--json]\n"
     "                    [--check] [--config-dir DIR] [--load FILE.kxs] [--save FILE.kxs]\n"
     "                    [--dump] [--levels L1,L2[,L3[,L4]]] [--rotate] [--think-ms MS]\n"
+    "                    [--log FILE] [--log-kinds]\n"
     "Levels are easy, normal or strong, one per seat; every seat is then a computer.\n"
     "--rotate moves the levels one seat on with every game.\n"
     "The summary goes to standard output; the speed to standard error.\n"
     "--check plays every game with the state's invariants checked after each turn.\n"
+    "--log writes every event of the games to FILE, one JSON object a line; with --check,\n"
+    "each player's cash and wealth must change by exactly what the events booked.\n"
+    "--log-kinds prints the names of the events' kinds, one a line.\n"
     "--help prints this text.\n";
 
-enum class EAufruf { Run, Help, Bad };
+enum class EAufruf { Run, Help, Kinds, Bad };
 
 bool ParseCount(const char* text, long long low, long long high, long long& value) {
     char* end = nullptr;
@@ -57,6 +61,10 @@ EAufruf ParseArguments(int argc, char** argv, CSimOptionen& o) {
         long long value = 0;
         if (arg == "--help" || arg == "-h") {
             return EAufruf::Help;
+        } else if (arg == "--log-kinds") {
+            return EAufruf::Kinds;
+        } else if (arg == "--log" && hasValue) {
+            o.log = argv[++i];
         } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--check") {
@@ -105,6 +113,10 @@ int main(int argc, char** argv) {
     case EAufruf::Help:
         std::cout << kUsage;
         return 0;
+    case EAufruf::Kinds:
+        for (int kind = 0; kind < kEventKinds; ++kind)
+            std::cout << EventKindName(static_cast<EEreignis>(kind)) << "\n";
+        return 0;
     case EAufruf::Bad:
         return 2;
     case EAufruf::Run:
@@ -127,6 +139,8 @@ int main(int argc, char** argv) {
     if (options.games > 0) {
         PrintReport(std::cout, options, result);
         PrintSpeed(std::cerr, result);
+        if (!options.log.empty())
+            PrintLogFigures(std::cerr, result);
     }
     if (result.broken) {
         std::cerr << "kontorix-sim: broken invariant in " << *result.broken << "\n";

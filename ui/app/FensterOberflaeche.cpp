@@ -105,7 +105,7 @@ void CFensterOberflaeche::ShowComputerAnswer(const std::string& text) {
 }
 
 // The stake first; cancelling it leaves the casino without a game.
-std::optional<int> CFensterOberflaeche::PlayCasino(ECasino casino) {
+std::optional<CCasinoGame> CFensterOberflaeche::PlayCasino(ECasino casino) {
     QWidget* parent = DialogParent();
     int stake = 0;
     {
@@ -117,11 +117,11 @@ std::optional<int> CFensterOberflaeche::PlayCasino(ECasino casino) {
     if (casino == ECasino::Cards) {
         CKartenDlg game(m_doc, stake, *this, parent);
         game.exec();
-        return game.NetResult();
+        return CCasinoGame{stake, game.NetResult()};
     }
     CWuerfelDlg game(m_doc, stake, *this, parent);
     game.exec();
-    return game.NetResult();
+    return CCasinoGame{stake, game.NetResult()};
 }
 
 bool CFensterOberflaeche::ShowProposal(const CHandel& deal, EVorschlagsantwort answer) {

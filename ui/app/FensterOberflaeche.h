@@ -36,7 +36,7 @@ public:
     void ShowVisit(int field) override;
     bool AskQuestion(const CFrage& question) override;
     void ShowComputerAnswer(const std::string& text) override;
-    std::optional<int> PlayCasino(ECasino casino) override;
+    std::optional<CCasinoGame> PlayCasino(ECasino casino) override;
     bool ShowProposal(const CHandel& deal, EVorschlagsantwort answer) override;
     void ShowNewspaper(const std::vector<std::string>& warnings) override;
     void ShowDisaster(const CKatastrophe& disaster, bool insured) override;

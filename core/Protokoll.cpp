@@ -1,0 +1,80 @@
+#include "core/Protokoll.h"
+
+#include "core/Spieler.h"
+
+void CProtokoll::Add(CEreignis event) {
+    if (!m_on)
+        return;
+    if (event.kind == EEreignis::NewGame)
+        m_turn = 0;
+    else if (event.kind == EEreignis::Roll)
+        ++m_turn;
+    event.turn = m_turn;
+    m_records.push_back(std::move(event));
+    if (m_listener)
+        m_listener(m_records.back());
+}
+
+void CProtokoll::Clear() {
+    m_records.clear();
+}
+
+int CEreignis::ShownField() const {
+    if (IsValidField(field))
+        return field;
+    return IsValidChain(chain) ? kChains[chain].fields[0] : -1;
+}
+
+CBooking::CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& players,
+                   EEreignis kind, int player)
+    : m_log(log), m_players(players) {
+    event.kind = kind;
+    event.player = player;
+    if (!m_log.On())
+        return;
+    for (int i = 0; i < kPlayerCount; ++i) {
+        m_cash[i] = players[i].cash;
+        m_wealth[i] = players[i].wealth;
+    }
+}
+
+void CBooking::Book() {
+    if (!m_log.On())
+        return;
+    for (int i = 0; i < kPlayerCount; ++i) {
+        event.cash[i] = static_cast<int>(static_cast<long long>(m_players[i].cash) - m_cash[i]);
+        event.wealth[i] =
+            static_cast<int>(static_cast<long long>(m_players[i].wealth) - m_wealth[i]);
+    }
+    m_log.Add(std::move(event));
+}
+
+const char* EventKindName(EEreignis kind) {
+    static constexpr std::array<const char*, kEventKinds> kNames{"new_game",
+                                                                 "roll",
+                                                                 "move",
+                                                                 "start_bonus",
+                                                                 "purchase",
+                                                                 "visit",
+                                                                 "mail_card",
+                                                                 "question",
+                                                                 "casino",
+                                                                 "price_rise",
+                                                                 "pot_cracked",
+                                                                 "trade",
+                                                                 "deposit",
+                                                                 "withdrawal",
+                                                                 "insurance_taken",
+                                                                 "insurance_ended",
+                                                                 "insurance_claim",
+                                                                 "warnings",
+                                                                 "disaster",
+                                                                 "sit_out",
+                                                                 "expansion",
+                                                                 "stage_sold",
+                                                                 "shop_sold",
+                                                                 "bankruptcy",
+                                                                 "win"};
+    const int i = static_cast<int>(kind);
+    return i >= 0 && i < kEventKinds ? kNames[i] : "";
+}
