@@ -3,7 +3,8 @@
 #   tools/bench.sh [COMMIT [OTHER_COMMIT]]      (default HEAD)
 # Each commit is exported and built in a scratch folder; the checkout is not touched. With two
 # commits the runs alternate, so a busy machine slows both alike. Prints the median of RUNS.
-# Environment: RUNS (default 7), GAMES (1000), SEED (7), BENCH_DIR (/tmp/kontorix-bench), JOBS (2).
+# Environment: RUNS (default 7), GAMES (1000), SEED (7), BENCH_DIR (/tmp/kontorix-bench), JOBS (2),
+# LOG (1: each commit that has the game log also runs with it written to a file, a "+log" row).
 set -euo pipefail
 
 runs=${RUNS:-7}
@@ -56,14 +57,29 @@ trap 'rm -rf "$workdir"' EXIT
 # second of the processor time the run used, which other work on the machine barely changes.
 declare -A speeds cpuSpeeds summaries
 TIMEFORMAT='%3U %3S'
+# measure KEY SHA [ARGUMENTS...]: one run of the commit's simulator, its figures under KEY.
+measure() {
+    local key=$1 sha=$2
+    shift 2
+    { time (cd "$workdir" && "$root/$sha/build/tools/sim/kontorix-sim" --games "$games" \
+        --seed "$seed" --json "$@" >"$workdir/summary" 2>"$workdir/speed"); } 2>"$workdir/cpu"
+    summaries[$key]=$(<"$workdir/summary")
+    speeds[$key]+="$(sed -n 's/^turns per second: \([0-9]*\).*/\1/p' "$workdir/speed") "
+    turns=$(sed -n 's/.*"turns": \([0-9]*\).*/\1/p' "$workdir/summary")
+    cpuSpeeds[$key]+="$(awk -v t="$turns" '{ print int(t / ($1 + $2)) }' "$workdir/cpu") "
+}
+logs=()
+for sha in "${shas[@]}"; do
+    if [[ ${LOG:-0} == 1 ]] && "$root/$sha/build/tools/sim/kontorix-sim" --log-kinds >/dev/null 2>&1; then
+        logs+=("$sha")
+    fi
+done
 for ((r = 1; r <= runs; r++)); do
     for sha in "${shas[@]}"; do
-        { time (cd "$workdir" && "$root/$sha/build/tools/sim/kontorix-sim" --games "$games" \
-            --seed "$seed" --json >"$workdir/summary" 2>"$workdir/speed"); } 2>"$workdir/cpu"
-        summaries[$sha]=$(<"$workdir/summary")
-        speeds[$sha]+="$(sed -n 's/^turns per second: \([0-9]*\).*/\1/p' "$workdir/speed") "
-        turns=$(sed -n 's/.*"turns": \([0-9]*\).*/\1/p' "$workdir/summary")
-        cpuSpeeds[$sha]+="$(awk -v t="$turns" '{ print int(t / ($1 + $2)) }' "$workdir/cpu") "
+        measure "$sha" "$sha"
+    done
+    for sha in "${logs[@]}"; do
+        measure "$sha+log" "$sha" --log "$workdir/log.jsonl"
     done
 done
 
@@ -78,6 +94,14 @@ for i in "${!shas[@]}"; do
     sha=${shas[$i]}
     printf '%-12s %-8s %12s %12s\n' "${commits[$i]}" "${sha:0:7}" \
         "$(median <<<"${speeds[$sha]}")" "$(median <<<"${cpuSpeeds[$sha]}")"
+done
+for i in "${!shas[@]}"; do
+    sha=${shas[$i]}
+    [[ -n ${speeds[$sha+log]:-} ]] || continue
+    printf '%-12s %-8s %12s %12s\n' "${commits[$i]}" "+log" \
+        "$(median <<<"${speeds[$sha+log]}")" "$(median <<<"${cpuSpeeds[$sha+log]}")"
+    [[ ${summaries[$sha+log]} == "${summaries[$sha]}" ]] ||
+        echo "  the log changed the summary of ${commits[$i]} for seed $seed"
 done
 if [[ ${#shas[@]} -eq 2 ]]; then
     if [[ ${summaries[${shas[0]}]} == "${summaries[${shas[1]}]}" ]]; then
