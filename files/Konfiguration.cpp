@@ -6,6 +6,7 @@
 #include "files/Dateiausgabe.h"
 #include "files/Textdatei.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
@@ -271,7 +272,14 @@ CDateiErgebnis WriteConfiguration(const CKontorixDoc& doc) {
     return CDateiErgebnis::Done();
 }
 
-CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase) {
+CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase, int people) {
+    // The first seat always stays a person's; the people's seats keep the defaults.
+    for (int i = std::max(people, 1); i < kPlayerCount; ++i) {
+        CSpieler& seat = doc.players[static_cast<size_t>(i)];
+        seat.computer = true;
+        seat.strength = EStaerke::Normal;
+        seat.takesPart = true;
+    }
     return ChangeLanguage(doc, languageBase);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Katalog.h"
 #include "files/Dateiergebnis.h"
 
 #include <string>
@@ -32,9 +33,11 @@ CKonfigErgebnis OpenDocument(CKontorixDoc& doc);
 CKonfigErgebnis ReadConfiguration(CKontorixDoc& doc);
 // Offset 65 when the file cannot be written; the old file then stays as it was.
 CDateiErgebnis WriteConfiguration(const CKontorixDoc& doc);
-// The first start after the language was chosen: every player gets the question file of
-// that language, and the file is written.
-CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase);
+// The first start after the language and the number of people at this computer were chosen:
+// every player gets the question file of that language, the seats after the people's (1 to 4)
+// go to computer players of normal strength, and the file is written.
+CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase,
+                                        int people = kPlayerCount);
 // The language command: the chosen language (German or English; any other base keeps the
 // current one) with its default question file for every player, written to the file.
 CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase);

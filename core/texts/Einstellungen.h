@@ -66,3 +66,9 @@ inline constexpr int kOffsetQuestionFileLabel = 327;
 inline constexpr int kOffsetChoose = 328;
 inline constexpr int kOffsetComputerControlled = 329;
 inline constexpr int kOffsetPlaysAlong = 330;
+
+// The first start's question about the people at this computer; %1 is the number.
+inline constexpr int kOffsetHowManyPeople = 1100;
+inline constexpr int kOffsetOnePerson = 1101;
+inline constexpr int kOffsetSeveralPeople = 1102;
+inline constexpr int kOffsetOtherSeatsComputers = 1103;

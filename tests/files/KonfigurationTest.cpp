@@ -234,6 +234,29 @@ TEST_F(KonfigurationTest, FirstStartAsksAndWritesTheDefaultsOfTheChosenLanguage)
     EXPECT_EQ(doc.languageBase, kGerman);
 }
 
+// The first start asks how many people play here; the other seats go to normal computers
+// and stay so in the file. The first seat is always a person's.
+TEST_F(KonfigurationTest, FirstStartSeatsTheComputersAfterThePeople) {
+    for (int people : {0, 1, 2, 3, 4, 5}) {
+        std::filesystem::remove(File());
+        for (auto& p : doc.players) { // every seat a person's, as before the first start
+            p.computer = false;
+            p.strength = EStaerke::Stark;
+        }
+        ASSERT_TRUE(CreateFirstConfiguration(doc, kGerman, people)) << people;
+        const int persons = std::clamp(people, 1, kPlayerCount);
+        ASSERT_EQ(NewGame().outcome, EKonfiguration::Read) << people;
+        for (int i = 0; i < kPlayerCount; ++i) {
+            const CSpieler& seat = doc.players[static_cast<size_t>(i)];
+            EXPECT_EQ(seat.computer, i >= persons) << people << " people, seat " << i;
+            EXPECT_TRUE(seat.takesPart) << people << " people, seat " << i;
+            if (seat.computer) {
+                EXPECT_EQ(seat.strength, EStaerke::Normal) << people << " people, seat " << i;
+            }
+        }
+    }
+}
+
 // The language command gives every player the default question file of the new language,
 // also a player who had chosen a file of his own, and stores both in the file at once.
 TEST_F(KonfigurationTest, LanguageChangeSwitchesQuestionFilesAndIsWritten) {

@@ -90,8 +90,8 @@ public:
             return action();
         const pid_t child = fork();
         if (child == 0) {
-            constexpr uid_t kNobody = 65534;
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            constexpr uid_t kNobodyUid = 65534;
+            if (setgid(kNobodyUid) != 0 || setuid(kNobodyUid) != 0)
                 _exit(255);
             _exit(action());
         }

@@ -1,9 +1,12 @@
 #include "DialogCheck.h"
 #include "TestWindow.h"
 #include "core/Texte.h"
+#include "core/texts/Einstellungen.h"
 #include "core/texts/Fenster.h"
 #include "core/texts/Versicherung.h"
+#include "ui/app/PersonenDlg.h"
 #include "ui/app/SpracheDlg.h"
+#include "ui/app/Text.h"
 #include "ui/dialogs/KasseDlg.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/SpielerInfoDlg.h"
@@ -78,6 +81,18 @@ TEST_P(DialogLayoutTest, Language) {
     CSpracheDlg language(GetParam());
     ExpectLayoutFits(language);
     SaveScreenshot(language, QStringLiteral("language"), window.doc);
+}
+
+TEST_P(DialogLayoutTest, PeopleAtThisComputer) {
+    CPersonenDlg people(GetParam(), 1);
+    ExpectLayoutFits(people);
+    // The choices are composed: the table's text with its number and mnemonic.
+    QStringList choices;
+    for (int count = 1; count <= CPersonenDlg::kChoices; ++count)
+        choices << Text(window.doc.LoadText(count == 1 ? kOffsetOnePerson : kOffsetSeveralPeople))
+                       .arg(QStringLiteral("&%1").arg(count));
+    ExpectTextsFromTable(people, window.doc, choices);
+    SaveScreenshot(people, QStringLiteral("people"), window.doc);
 }
 
 TEST_P(DialogLayoutTest, Pot) {

@@ -1,6 +1,7 @@
 #include "WindowDriver.h"
 
 #include "ui/app/MainFrame.h"
+#include "ui/app/PersonenDlg.h"
 #include "ui/app/SpracheDlg.h"
 #include "ui/casino/EinsatzDlg.h"
 #include "ui/dialogs/BesuchDlg.h"
@@ -105,6 +106,8 @@ QString WindowDriver::KindOf(QWidget* window) {
                                              : QStringLiteral("message");
     if (dynamic_cast<CSpracheDlg*>(window))
         return QStringLiteral("language");
+    if (dynamic_cast<CPersonenDlg*>(window))
+        return QStringLiteral("people");
     if (dynamic_cast<CUrkundeDlg*>(window))
         return ButtonWithRole(window, QDialogButtonBox::RejectRole) ? QStringLiteral("deed offer")
                                                                     : QStringLiteral("deed");

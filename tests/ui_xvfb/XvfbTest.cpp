@@ -9,6 +9,7 @@
 #include "core/Pruefung.h"
 #include "core/Texte.h"
 #include "core/texts/Dateien.h"
+#include "core/texts/Einstellungen.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,6 +163,8 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     QMessageBox::Icon messageIcon = QMessageBox::NoIcon;
     bool splashWithMessage = false;
     bool englishPreset = false;
+    bool onePersonPreset = false;
+    QString peopleQuestion;
     driver.onWindow = [&](QWidget* window, const QString& kind) {
         order << kind;
         if (auto* box = qobject_cast<QMessageBox*>(window)) {
@@ -178,6 +182,16 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
             englishPreset = radios[1]->isChecked() && !radios[0]->isChecked();
             SaveScreenshot(window, QStringLiteral("language"));
             radios[0]->click(); // "Deutsch", against the English preset
+        }
+        if (kind == QLatin1String("people")) {
+            auto radios = window->findChildren<QRadioButton*>();
+            ASSERT_EQ(radios.size(), 4);
+            std::sort(radios.begin(), radios.end(),
+                      [](QRadioButton* a, QRadioButton* b) { return a->y() < b->y(); });
+            onePersonPreset = radios[0]->isChecked();
+            peopleQuestion = window->findChild<QGroupBox*>()->title();
+            SaveScreenshot(window, QStringLiteral("people"));
+            radios[1]->click(); // two people, two computers
         }
     };
     const auto check = [&](CMainFrame& frame) {
@@ -201,6 +215,11 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
         EXPECT_EQ(frame.View().RollButton()->text(), QStringLiteral("Würfeln"));
         EXPECT_EQ(frame.windowTitle(), QStringLiteral("Neues Spiel - Kontorix"));
         EXPECT_EQ(doc->languageBase, kGerman);
+        // Two people asked for: the last two seats are normal computer players.
+        for (size_t seat = 0; seat < doc->players.size(); ++seat) {
+            EXPECT_EQ(doc->players[seat].computer, seat >= 2) << seat;
+            EXPECT_EQ(doc->players[seat].strength, EStaerke::Normal) << seat;
+        }
         // The start picture goes after its time, even though the start waited for the person.
         QTest::qWait(900);
         EXPECT_FALSE(SplashVisible());
@@ -213,7 +232,11 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     const int code = RunKontorix([&](CKontorixDoc& d, CSpielleitung&) { doc = &d; });
 
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(order, QStringList({QStringLiteral("message"), QStringLiteral("language")}));
+    EXPECT_EQ(order, QStringList({QStringLiteral("message"), QStringLiteral("language"),
+                                  QStringLiteral("people")}));
+    EXPECT_TRUE(onePersonPreset);
+    // Asked in the language just chosen.
+    EXPECT_EQ(peopleQuestion, QString::fromStdString(LoadText(kGerman, kOffsetHowManyPeople)));
     EXPECT_EQ(messageTitle, QStringLiteral("Problem"));
     EXPECT_EQ(messageIcon, QMessageBox::Warning);
     // Before the language is chosen the message speaks the system's language, here English.

@@ -9,6 +9,7 @@
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/Fensterplatz.h"
 #include "ui/app/MainFrame.h"
+#include "ui/app/PersonenDlg.h"
 #include "ui/app/RefusalReport.h"
 #include "ui/app/SplashWnd.h"
 #include "ui/app/SpracheDlg.h"
@@ -192,7 +193,11 @@ void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
                              Text(doc.LoadText(kFirstStartMessage)));
         CSpracheDlg language(doc.languageBase);
         language.exec();
-        const CDateiErgebnis written = CreateFirstConfiguration(doc, language.LanguageBase());
+        // Most first games are one person against the computer.
+        CPersonenDlg people(language.LanguageBase(), 1);
+        people.exec();
+        const CDateiErgebnis written =
+            CreateFirstConfiguration(doc, language.LanguageBase(), people.People());
         doc.title = doc.LoadText(kOffsetNewGame);
         if (!written)
             ui.ShowMessage(doc.LoadText(written.message));
