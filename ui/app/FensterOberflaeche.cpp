@@ -2,6 +2,7 @@
 
 #include "core/KontorixDoc.h"
 #include "core/texts/Klang.h"
+#include "core/texts/Spielzug.h"
 #include "files/Dateisuche.h"
 #include "models/Musikwechsel.h"
 #include "ui/app/DialogButtons.h"
@@ -19,6 +20,7 @@
 #include "ui/dialogs/VerhandelnDlg.h"
 #include "ui/dialogs/ZeitungDlg.h"
 #include "ui/dialogs/ZinsenDlg.h"
+#include "ui/log/ProtokollFenster.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/sound/Klang.h"
 
@@ -37,8 +39,22 @@ QWidget* CFensterOberflaeche::DialogParent() {
     return m_frame;
 }
 
+bool CFensterOberflaeche::Aside(int player) const {
+    return m_frame && IsValidPlayer(player) && m_doc.players[player].computer &&
+           m_frame->Log().NoticesInLog();
+}
+
+void CFensterOberflaeche::NoteAside(const std::string& text) {
+    m_frame->Log().AddNotice(m_doc.current, text);
+}
+
+// A computer's notices may go aside; the winner is told to everyone.
 void CFensterOberflaeche::ShowNotice(const std::string& text, const std::string& title,
                                      const std::string& pictureFile) {
+    if (Aside(m_doc.current) && title != m_doc.LoadText(kOffsetWinnerTitle)) {
+        NoteAside(text);
+        return;
+    }
     CNachrichtDlg dialog(m_doc, text, title, pictureFile, DialogParent());
     dialog.exec();
 }
@@ -88,7 +104,10 @@ bool CFensterOberflaeche::OfferShop(int field) {
     return deed.exec() == QDialog::Accepted;
 }
 
+// Aside only when no person is paid: a person sees the fee coming in.
 void CFensterOberflaeche::ShowVisit(int field) {
+    if (Aside(m_doc.current) && IsValidField(field) && Aside(m_doc.fields[field].owner))
+        return;
     CBesuchDlg dialog(m_doc, field, *this, DialogParent());
     dialog.exec();
 }
@@ -100,6 +119,10 @@ bool CFensterOberflaeche::AskQuestion(const CFrage& question) {
 }
 
 void CFensterOberflaeche::ShowComputerAnswer(const std::string& text) {
+    if (Aside(m_doc.current)) {
+        NoteAside(text);
+        return;
+    }
     CFrageDlg dialog(m_doc, text, DialogParent());
     dialog.exec();
 }
@@ -126,6 +149,8 @@ std::optional<CCasinoGame> CFensterOberflaeche::PlayCasino(ECasino casino) {
 
 bool CFensterOberflaeche::ShowProposal(const CHandel& deal, EVorschlagsantwort answer) {
     const bool personDecides = answer == EVorschlagsantwort::PersonDecides;
+    if (!personDecides && Aside(deal.proposer) && Aside(deal.partner))
+        return false;
     CVerhandelnDlg dialog(m_doc, deal,
                           personDecides ? EVerhandlungsart::ComputerProposal
                                         : EVerhandlungsart::Information,
@@ -141,11 +166,15 @@ void CFensterOberflaeche::ShowNewspaper(const std::vector<std::string>& warnings
 }
 
 void CFensterOberflaeche::ShowDisaster(const CKatastrophe& disaster, bool insured) {
+    if (Aside(m_doc.current))
+        return;
     CKatastropheDlg dialog(m_doc, disaster, insured, DialogParent());
     dialog.exec();
 }
 
 void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {
+    if (Aside(player))
+        return;
     CZinsenDlg dialog(m_doc, player, bonus, interest, DialogParent());
     dialog.exec();
 }
@@ -220,6 +249,13 @@ void CFensterOberflaeche::Attach(CMainFrame* frame) {
     if (m_frame && !frame && m_doc.backgroundMusic)
         StopMusic();
     m_frame = frame;
+    // While computers play with their notices aside, the newest line stands in the status bar.
+    if (frame)
+        QObject::connect(&frame->Log(), &CProtokollFenster::LineAdded, frame,
+                         [this, frame](const QString& line) {
+                             if (m_frame == frame && Aside(m_doc.current))
+                                 frame->statusBar()->showMessage(line);
+                         });
     // The player learns once, where he looks, why the game is silent.
     m_sound.OnMissing(!frame ? std::function<void()>() : [this, frame] {
         if (m_frame == frame)

@@ -70,6 +70,11 @@ public:
 private:
     // The board is brought up to date before a dialog covers part of it.
     QWidget* DialogParent();
+    // Whether a notice about the player goes to the log pane and the status bar instead of a
+    // dialog: the player chose so in the View menu, and the player is a computer.
+    bool Aside(int player) const;
+    // A notice shown aside: a line of the log pane and the status bar.
+    void NoteAside(const std::string& text);
 
     CKontorixDoc& m_doc;
     CKlang& m_sound;

@@ -30,6 +30,7 @@
 #include "ui/dialogs/VersicherungDlg.h"
 #include "ui/dialogs/ZusammenstellenDlg.h"
 #include "ui/help/Hilfe.h"
+#include "ui/log/ProtokollFenster.h"
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/settings/MitspielerDlg.h"
 #include "ui/settings/MyPropertySheet.h"
@@ -71,9 +72,12 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     : m_doc(doc), m_engine(engine), m_ui(ui), m_settings(settings),
       m_settingsFile(std::move(settingsFile)),
       m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(PlainLabel()),
-      m_help(new CHilfe(doc, settings, m_settingsFile, this)) {
+      m_help(new CHilfe(doc, settings, m_settingsFile, this)),
+      m_log(new CProtokollFenster(doc, settings, m_settingsFile, largeLayout, this)) {
     const bool english = doc.languageBase != kGerman;
     setCentralWidget(m_view);
+    addDockWidget(m_log->Area(), m_log);
+    connect(m_log, &CProtokollFenster::FieldChosen, m_view, &CKontorixView::HighlightField);
     statusBar()->addWidget(m_status, 1);
     BuildMenus(english);
     BuildToolbar(english);
@@ -83,6 +87,7 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
     m_settings.ApplyComputerStrengths(m_doc.players);
     m_engine.thinking.thinkMs = m_settings.ThinkMs();
+    m_log->ShowAsStored();
     resize(largeLayout ? QSize(1024, 768) : QSize(800, 600));
     UpdateTitle();
     RefreshPanel();
@@ -113,8 +118,11 @@ void CMainFrame::BuildMenus(bool english) {
             if (item == EBefehl::NewGame)
                 BuildRecentMenu(m, english);
         }
-        if (menu.items.front() == EBefehl::Toolbar)
+        if (menu.items.front() == EBefehl::Toolbar) {
+            m->addAction(m_log->toggleViewAction());
+            m->addMenu(m_log->NoticesMenu());
             BuildSpeedMenu(m, english);
+        }
     }
 }
 
@@ -471,8 +479,10 @@ void CMainFrame::ChangeLanguage() {
     dialog.exec();
     const CDateiErgebnis written = ::ChangeLanguage(m_doc, dialog.LanguageBase());
     // The board and its button change at once, the menus at the next start.
-    if (m_doc.languageBase != before)
+    if (m_doc.languageBase != before) {
         m_view->LanguageChanged();
+        m_log->LanguageChanged();
+    }
     if (!written)
         ShowMessageOffset(written.message);
     m_ui.ShowMessage(LoadText(before, kOffsetLanguageChanged));

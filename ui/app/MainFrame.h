@@ -14,6 +14,7 @@ class CFensterOberflaeche;
 class CKontorixView;
 class CProgrammeinstellungen;
 class CHilfe;
+class CProtokollFenster;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -32,6 +33,7 @@ public:
     CKontorixView& View() { return *m_view; }
     QAction* Action(EBefehl command) { return m_actions.at(command); }
     CHilfe& Help() { return *m_help; }
+    CProtokollFenster& Log() { return *m_log; }
 
     // Panel and the richest player in the status bar.
     void RefreshPanel();
@@ -99,4 +101,5 @@ private:
     bool m_closeRequested = false;
     CDateiwahl m_chooseFile;
     CHilfe* m_help;
+    CProtokollFenster* m_log;
 };

@@ -12,6 +12,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -31,11 +32,24 @@ constexpr QSize kRollButtonSize{130, 30};
 constexpr int kDieSize = 64;
 constexpr int kPanelColumnWidth = 95;
 constexpr int kIconGap = 3;
+constexpr int kHighlightMs = 3000;
 
 const std::array<QColor, kPlayerCount> kPlayerColours = {QColor(0, 255, 255), QColor(255, 0, 0),
                                                          QColor(0, 255, 0), QColor(255, 255, 0)};
 
 } // namespace
+
+QColor PlayerColour(int player) {
+    return IsValidPlayer(player) ? kPlayerColours[player] : QColor(Qt::black);
+}
+
+void CKontorixView::HighlightField(int field) {
+    InvalidateField(m_highlight);
+    m_highlight = IsValidField(field) ? field : -1;
+    InvalidateField(m_highlight);
+    if (m_highlight >= 0)
+        m_highlightTimer->start();
+}
 
 QRect ToQRect(const CRechteck& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -45,8 +59,11 @@ CKontorixView::CKontorixView(const CKontorixDoc& doc, const CSpielstatus& status
                              QWidget* parent)
     : QWidget(parent), m_doc(doc), m_status(status), m_large(largeLayout),
       m_boardFile(QString::fromUtf8(Layout(largeLayout).defaultBoardPicture)),
-      m_roll(new QPushButton(this)) {
+      m_roll(new QPushButton(this)), m_highlightTimer(new QTimer(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_highlightTimer->setSingleShot(true);
+    m_highlightTimer->setInterval(kHighlightMs);
+    connect(m_highlightTimer, &QTimer::timeout, this, [this] { HighlightField(-1); });
     setFocusPolicy(Qt::StrongFocus);
     m_roll->setText(Text(doc.LoadText(kOffsetRoll)));
     m_roll->setFocusPolicy(Qt::NoFocus); // Space belongs to the window's roll command
@@ -184,6 +201,11 @@ void CKontorixView::paintEvent(QPaintEvent* event) {
     PaintStrips(painter);
     PaintPanel(painter);
     PaintPieces(painter);
+    if (m_highlight >= 0) {
+        painter.setPen(QPen(QColor(255, 0, 255), 4));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ToQRect(FieldRect(m_highlight, m_large)).adjusted(2, 2, -2, -2));
+    }
 }
 
 void CKontorixView::PaintBoard(QPainter& painter) const {

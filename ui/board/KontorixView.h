@@ -9,6 +9,7 @@
 #include <utility>
 
 class CKontorixDoc;
+class QTimer;
 struct CSpielstatus;
 
 // The board, the strips, the pieces, the dice and the player panel in one widget. It draws in
@@ -35,6 +36,9 @@ public:
     const QImage& BoardPicture() const { return m_board; }
     // The board and the roll button in the document's language, after the language changed.
     void LanguageChanged();
+    // Frames the field for a few seconds, so the eye finds it (an event chosen in the log).
+    void HighlightField(int field);
+    int HighlightedField() const { return m_highlight; }
 
     // Redraw requests: only the changed rectangle is painted again.
     void InvalidateOwnerStrip(int field);
@@ -92,9 +96,13 @@ private:
     QString m_boardFile;
     QImage m_board;
     QPushButton* m_roll;
+    int m_highlight = -1;
+    QTimer* m_highlightTimer;
     mutable std::array<QRect, 4> m_paintedPieces{}; // where each piece was drawn last
     double m_scale = 1.0;
     QPointF m_offset;
 };
 
 QRect ToQRect(const CRechteck& r);
+// The colour of player 0..3 on the board and in the panel.
+QColor PlayerColour(int player);
