@@ -1,7 +1,6 @@
 #include "core/Katastrophe.h"
 
 #include "core/KontorixDoc.h"
-#include "core/Texte.h"
 #include "core/Zufall.h"
 #include "core/texts/Brett.h"
 #include "core/texts/Versicherung.h"
@@ -25,7 +24,7 @@ std::vector<std::string> WarningsList(const CKontorixDoc& doc) {
     if (doc.disastersOn) {
         for (const auto& d : doc.disasters)
             if (d.countdown < kWarningTurns && doc.OwnsWholeChain(d.chain, doc.current))
-                lines.push_back(doc.ChainName(d.chain) + ":" + doc.DisasterName(d.kind));
+                lines.push_back(doc.ChainName(d.chain) + ": " + doc.DisasterName(d.kind));
     }
     if (lines.empty())
         lines.push_back(doc.LoadText(kOffsetNoDisastersExpected));

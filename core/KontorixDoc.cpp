@@ -31,6 +31,14 @@ void CKontorixDoc::ResetGameState() {
     current = 0;
 }
 
+void CKontorixDoc::SetLanguage(int base) {
+    if (base != kGerman && base != kEnglish)
+        return;
+    if (title == LoadText(kOffsetNewGame))
+        title = ::LoadText(base, kOffsetNewGame);
+    languageBase = base;
+}
+
 const std::string& CKontorixDoc::LoadText(int offset) const {
     return ::LoadText(languageBase, offset);
 }

@@ -115,6 +115,9 @@ public:
     // whoever opens the document (OpenDocument).
     void OnNewDocument();
 
+    // German or English (any other base keeps the language); a game without a file of its own
+    // takes that language's title.
+    void SetLanguage(int base);
     const std::string& LoadText(int offset) const;
     std::string FormatMoney(long long amount) const;
     // The names of chain 1..11, of field 0..39 and of disaster kind 0..9 in the game's language;

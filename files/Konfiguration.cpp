@@ -286,8 +286,7 @@ CDateiErgebnis CreateFirstConfiguration(CKontorixDoc& doc, int languageBase, int
 // The language may change in the middle of a game: the cash and the in-game flags of that
 // moment must not become the next game's start, so the players keep those of the file.
 CDateiErgebnis ChangeLanguage(CKontorixDoc& doc, int languageBase) {
-    if (languageBase == kGerman || languageBase == kEnglish)
-        doc.languageBase = languageBase;
+    doc.SetLanguage(languageBase);
     for (auto& p : doc.players)
         p.questionFile = QuestionFileFor(doc.languageBase);
     CKontorixDoc written = doc;

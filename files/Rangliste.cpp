@@ -47,6 +47,14 @@ std::string CDatum::ToText() const {
     return text;
 }
 
+std::string CDatum::Shown(int languageBase) const {
+    if (languageBase == kGerman)
+        return ToText();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d/%02d", month, day, year);
+    return text;
+}
+
 int CRangliste::InsertEntry(const CRangEintrag& entry) {
     for (int k = 0; k < kEntries; ++k) {
         if (entry.amount < entries[k].amount)
@@ -109,12 +117,11 @@ std::vector<int> CRangliste::EnterPlayers(const CKontorixDoc& doc, const CDatum&
     return places;
 }
 
-std::string CRangliste::Row(int i) const {
-    if (i < 0 || i >= kEntries)
+std::array<std::string, 4> CRangliste::ShownRow(int i, const CKontorixDoc& doc) const {
+    if (i < 0 || i >= kEntries || entries[i].name == CRangEintrag::kEmptyName)
         return {};
     const CRangEintrag& e = entries[i];
-    return (e.isNew ? ">>\t" : "\t") + e.name + "\t" + e.date.ToText() + "\t" +
-           std::to_string(e.amount);
+    return {e.isNew ? ">>" : "", e.name, e.date.Shown(doc.languageBase), doc.FormatMoney(e.amount)};
 }
 
 std::filesystem::path HighScorePath(const CKontorixDoc& doc) {

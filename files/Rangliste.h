@@ -24,6 +24,8 @@ struct CDatum {
     // June, September or November.
     bool IsValid() const;
     std::string ToText() const;
+    // As the game's language writes a date: "07.03.1998" in German, "03/07/1998" in English.
+    std::string Shown(int languageBase) const;
     bool operator==(const CDatum&) const = default;
 };
 
@@ -75,8 +77,9 @@ public:
     // and the date; the places each got (-1: not in the list).
     std::vector<int> EnterPlayers(const CKontorixDoc& doc, const CDatum& today);
 
-    // A row of the list box: ">>" for a new entry, then name, date and amount, tab-separated.
-    std::string Row(int i) const;
+    // Row i of the list as the window shows it in the game's language: ">>" for a new entry,
+    // name, date and amount with its currency. The file's empty rows show nothing at all.
+    std::array<std::string, 4> ShownRow(int i, const CKontorixDoc& doc) const;
 };
 
 // The list file in the configuration folder.

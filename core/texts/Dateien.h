@@ -7,6 +7,7 @@
 inline constexpr int kSaveMessage = 55;
 inline constexpr int kLoadMessage = 56;
 inline constexpr int kFirstStartMessage = 64;
+inline constexpr int kOffsetWelcomeTitle = 1000; // the title of the first start's notice
 inline constexpr int kConfigWriteMessage = 65;
 inline constexpr int kHighScoreMissingMessage = 140;
 inline constexpr int kHighScoreWriteMessage = 141;

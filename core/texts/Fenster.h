@@ -5,7 +5,6 @@
 
 // The window: board, panel, dialogs and the interim notices.
 inline constexpr int kOffsetRoll = 0;
-inline constexpr int kOffsetLanguageChanged = 197;
 inline constexpr int kOffsetVisitTitle = 207;
 inline constexpr int kOffsetVisits = 208;
 inline constexpr int kOffsetHasToPay = 209;
@@ -57,7 +56,6 @@ inline constexpr int kOffsetCash = 363;
 inline constexpr int kOffsetCreditLimit = 364;
 inline constexpr int kOffsetOk = 430;
 inline constexpr int kOffsetInfo = 431;
-inline constexpr int kOffsetHighScoreEmpty = 432; // an empty row of the list, as shown
 inline constexpr int kOffsetTipOwner = 1084;
 inline constexpr int kOffsetTipStage = 1085;
 inline constexpr int kOffsetTipVisitFee = 1086;

@@ -56,7 +56,7 @@ const CKatalogZeile kBoard[] = {
     {30, "Urlaubsfeld", "Vacation Square", 13, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld13.bmp", "Urlaub.wav"},
     {31, "Hardware-Ecke", "Two-Bit Computers", 14, 8, {4000, 1900, 2200, 2700, 3000, 6000}, {1400, 2900, 4700, 7100, 10400, 16200}, "Feld14.bmp", "Drucker.wav"},
     {32, "Hardmann Hardware", "Short-Term Memory", 14, 8, {6000, 3100, 3300, 3500, 3900, 4900}, {1200, 2300, 4280, 6880, 10180, 14980}, "Feld14.bmp", "Drucker.wav"},
-    {33, "Zeitungsstand", "Newspapers", 15, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld20.bmp", ""},
+    {33, "Zeitungsstand", "Newsstand", 15, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld20.bmp", ""},
     {34, "MegaPower", "Harry's Hard Drives", 14, 8, {6000, 3000, 3600, 3700, 3300, 4700}, {1300, 2800, 4780, 7980, 11480, 16280}, "Feld14.bmp", "Drucker.wav"},
     {35, "Reha-Klinikum", "Rapid Rehab", 3, 3, {6800, 2900, 3400, 4200, 4700, 5800}, {3300, 4800, 7300, 9880, 12580, 17580}, "Feld02.bmp", "Krank.wav"},
     {36, "Kasino Kartenspiel", "Casino 2", 16, -1, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, "Feld15.bmp", "Karten.wav"},
@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CKettenZeile{2, "Sportgeschäfte", "Sports shops", {6, 8, 9}},
                       CKettenZeile{3, "Krankenhäuser", "Hospitals", {5, 16, 25, 35}},
                       CKettenZeile{4, "Tierhandlungen", "Pet shops", {11, 12}},
-                      CKettenZeile{5, "Werkzeugläden", "Hardware stores", {14, 15}},
+                      CKettenZeile{5, "Werkzeugläden", "Hardware shops", {14, 15}},
                       CKettenZeile{6, "Reisebüros", "Travel agencies", {37, 38, 39}},
-                      CKettenZeile{7, "Musikläden", "Music stores", {28, 29}},
+                      CKettenZeile{7, "Musikläden", "Music shops", {28, 29}},
                       CKettenZeile{8, "Hardwareshops", "Computer shops", {31, 32, 34}},
                       CKettenZeile{9, "KFZ-Betriebe", "Car dealers", {17, 18, 19}},
                       CKettenZeile{10, "Softwareshops", "Software shops", {26, 27}},
@@ -228,8 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Board, GeometryTest,
 TEST(FieldCatalogueTest, LevelNamesInBothLanguages) {
     const char* german[] = {"Leeres Geschäft", "Einrichtung", "Waren",
                             "Verwaltung",      "Personal",    "Nutzungsvertrag"};
-    const char* english[] = {"Empty store", "Furnishings", "Inventory",
-                             "Management",  "Personnel",   "Long-term lease"};
+    const char* english[] = {"Empty shop", "Furnishings", "Inventory",
+                             "Management", "Personnel",   "Long-term lease"};
     for (int level = 0; level < kLevelCount; ++level) {
         EXPECT_EQ(LoadText(kGerman, 43 + level), german[level]);
         EXPECT_EQ(LoadText(kEnglish, 43 + level), english[level]);

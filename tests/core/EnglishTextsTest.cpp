@@ -1,6 +1,7 @@
 // The English game shows English everywhere: every text of the German table has an English
 // text of its own that keeps the German one's place holders.
 
+#include "AmericanEnglish.h"
 #include "core/Texte.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,46 @@ TEST(EnglishTextsTest, EveryGermanTextHasItsOwnEnglishText) {
         EXPECT_FALSE(LooksGerman(english)) << "offset " << offset << ": " << english;
         EXPECT_EQ(PlaceHolders(english), PlaceHolders(text))
             << "offset " << offset << ": " << english;
+    }
+}
+
+TEST(EnglishTextsTest, TheEnglishGameSpeaksAmericanEnglish) {
+    for (int offset = 0; offset <= kLastOffset; ++offset) {
+        const std::string& english = LoadText(kEnglish, offset);
+        EXPECT_TRUE(BritishWords(english).empty()) << "offset " << offset << ": " << english;
+    }
+}
+
+// Texts a player once met with a fault in them, each as it reads now.
+TEST(EnglishTextsTest, MendedTextsReadAsMended) {
+    const struct {
+        int base;
+        int offset;
+        const char* text;
+    } mended[] = {
+        {kEnglish, 43, "Empty shop"},
+        {kEnglish, 171, "Hardware shops"},
+        {kEnglish, 173, "Music shops"},
+        {kEnglish, 34, "Newsstand"},
+        {kEnglish, 355, "Newsstand"},
+        {kEnglish, 137, "Another one goes broke"},
+        {kEnglish, 238, "Recycled paper"},
+        {kEnglish, 583, "Rounds to sit out after three doubles in a row:"},
+        {kGerman, 63, "Nachricht für"},
+        {kGerman, 237, "Himmlisch"},
+        {kGerman, 251, "Folgenden Betrag abheben:"},
+        {kGerman, 302, "Preis für Katastrophenwarnungen:"},
+    };
+    for (const auto& m : mended)
+        EXPECT_EQ(LoadText(m.base, m.offset), m.text) << m.offset;
+    for (int offset = 0; offset <= kLastOffset; ++offset) {
+        const std::string& german = LoadText(kGerman, offset);
+        const std::string& english = LoadText(kEnglish, offset);
+        // "muß" also finds "mußte"; no word boundary after the 'ß', whose bytes are no letters.
+        static const std::regex oldSpelling(R"(\b(daß|muß|bißchen))");
+        EXPECT_FALSE(std::regex_search(german, oldSpelling)) << "offset " << offset;
+        EXPECT_EQ(german.find("  "), std::string::npos) << "offset " << offset;
+        EXPECT_EQ(english.find("insurances"), std::string::npos) << "offset " << offset;
     }
 }
 

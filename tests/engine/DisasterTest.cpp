@@ -348,11 +348,11 @@ TEST_P(WarningsListTest, OnlyNearDisastersOnTheViewersWholeChains) {
 INSTANTIATE_TEST_SUITE_P(
     Disasters, WarningsListTest,
     ::testing::Values(CWarnliste{"NothingNear", {{0, 4, 10}}, true, {}},
-                      CWarnliste{"NearDisaster", {{0, 4, 9}}, true, {"Tierhandlungen:Hochwasser"}},
+                      CWarnliste{"NearDisaster", {{0, 4, 9}}, true, {"Tierhandlungen: Hochwasser"}},
                       CWarnliste{"InRecordOrder",
                                  {{3, 4, 2}, {1, 1, 0}},
                                  true,
-                                 {"Apotheken:Sturmschaden", "Tierhandlungen:Einbruch"}},
+                                 {"Apotheken: Sturmschaden", "Tierhandlungen: Einbruch"}},
                       CWarnliste{"NotTheViewersChain", {{0, 5, 1}}, true, {}},
                       CWarnliste{"DisastersSwitchedOff", {{0, 4, 1}}, false, {}}),
     [](const auto& row) { return std::string(row.param.what); });

@@ -321,7 +321,7 @@ TEST_F(NewspaperTest, APersonReadsTheWarningsFreeOfCharge) {
     RollFrom(0, 28, 2, 3);
     EXPECT_EQ(Player(0).position, 33);
     ASSERT_EQ(ui.newspapers.size(), 1u);
-    EXPECT_EQ(ui.newspapers[0], std::vector<std::string>{"Tierhandlungen:Hochwasser"});
+    EXPECT_EQ(ui.newspapers[0], std::vector<std::string>{"Tierhandlungen: Hochwasser"});
     EXPECT_EQ(Player(0).cash, 30000);
     for (const auto& sound : ui.sounds)
         EXPECT_FALSE(sound.empty());

@@ -285,9 +285,7 @@ class ReasonTextTest : public ::testing::TestWithParam<CText> {};
 
 // The expected texts name the shop <S> and the chain <K>, which read as each table has them.
 std::string Expected(const CKontorixDoc& doc, const CText& row, std::string text) {
-    for (auto [mark, name] : {std::pair{std::string("<S>"), IsValidField(row.reason.field)
-                                                                ? doc.FieldName(row.reason.field)
-                                                                : std::string()},
+    for (auto [mark, name] : {std::pair{std::string("<S>"), doc.FieldName(row.reason.field)},
                               std::pair{std::string("<K>"), doc.ChainName(row.reason.chain)}})
         if (const size_t at = text.find(mark); at != std::string::npos)
             text.replace(at, mark.size(), name);
@@ -319,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Declines: the chain is worth W$12000 to me, you offer W$8000."},
         CText{LookedAhead({kOffsetReasonBuysShop, {5000}, 27}, 41, 33),
               "Kauft <S> für 5000 Taler. (Vorausschau: 41 % des Gesamtvermögens, sonst 33 %)",
-              "Buys <S> for W$5000. (looking ahead: 41 % of all wealth, otherwise 33 %)"},
+              "Buys <S> for W$5000. (looking ahead: 41% of total wealth, otherwise 33%)"},
         CText{{kOffsetReasonBuilds, {7400, 3}, -1, 10},
               "Baut in der Kette <K> 3 Stufen für 7400 Taler.",
               "Builds 3 stages in the chain <K> for W$7400."},

@@ -265,16 +265,15 @@ INSTANTIATE_TEST_SUITE_P(
     Strings, TextTest,
     ::testing::Values(
         CText{0, "Würfeln", "Roll"}, CText{41, "Keiner", "Nobody"}, CText{42, "Taler", "W$"},
-        CText{43, "Leeres Geschäft", "Empty store"},
-        CText{48, "Nutzungsvertrag", "Long-term lease"}, CText{63, "Nachricht für ", "Message for"},
-        CText{73, "Neues Spiel", "New game"},
+        CText{43, "Leeres Geschäft", "Empty shop"}, CText{48, "Nutzungsvertrag", "Long-term lease"},
+        CText{63, "Nachricht für", "Message for"}, CText{73, "Neues Spiel", "New game"},
         CText{49, "Sorry, aber für diesen Kauf reicht Ihr Kreditlimit leider nicht aus.",
               "Sorry, but your credit limit is not enough for this purchase."},
         CText{104, "Unwissenheitskasse geknackt", "Ignorance pot cracked"},
         CText{142, "Hochwasser", "Flood"}, CText{151, "Wildgewordene Mieter", "Tenants gone wild"},
         CText{167, "Apotheken", "Pharmacies"}, CText{177, "Sanitärwaren", "Bathroom supplies"},
-        CText{185, "mußte aus finanziellen Gründen einige Versicherungen kündigen.",
-              "had to cancel some insurances for financial reasons."}));
+        CText{185, "musste aus finanziellen Gründen einige Versicherungen kündigen.",
+              "had to cancel some insurance policies for financial reasons."}));
 
 TEST(TextTableTest, EnglishOwnWordsAtTheListedOffsets) {
     EXPECT_EQ(LoadText(kEnglish, 70), "&Cancel");

@@ -1,6 +1,7 @@
 // The mail cards that come with the game: what they say matches what they do, and no card
 // ruins a player on its own.
 
+#include "AmericanEnglish.h"
 #include "Datendateien.h"
 #include "core/Katalog.h"
 #include "files/Textdatei.h"
@@ -102,6 +103,13 @@ TEST_P(MailCardContent, CardsAcrossTheStartFieldMentionTheBonus) {
         }
 }
 
+TEST_P(MailCardContent, EnglishCardsSpeakAmericanEnglish) {
+    if (GetParam().german)
+        return;
+    for (const auto& card : cards)
+        EXPECT_TRUE(BritishWords(card.text).empty()) << "line " << card.line << ": " << card.text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Daten, MailCardContent,
                          ::testing::Values(CMailFile{"Post.txt", "Startprämie", true},
                                            CMailFile{"Mail.txt", "start bonus", false}),
@@ -121,6 +129,16 @@ TEST(MailCardChecks, AmountsAreWrittenAsTheCardsWriteThem) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(WrittenAmount(c.amount, c.german), c.written) << c.amount;
+}
+
+TEST(MailCardChecks, BritishWordsAreSeen) {
+    EXPECT_EQ(BritishWords("The cheque arrives in the post from your neighbour."),
+              (std::vector<std::string>{"cheque", "in the post", "neighbour"}));
+    EXPECT_EQ(BritishWords("Your Fixed Deposit pays for a holiday."),
+              (std::vector<std::string>{"Fixed Deposit", "holiday"}));
+    EXPECT_TRUE(BritishWords("The check arrives in the mail from your neighbor; a CD pays for a "
+                             "vacation. Centered colors.")
+                    .empty());
 }
 
 } // namespace

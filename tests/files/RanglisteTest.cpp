@@ -111,12 +111,31 @@ TEST(CRangliste, NegativeAmountsGetInOnlyAboveOtherNegatives) {
     EXPECT_EQ(list.InsertEntry(Entry("z", -101)), -1);
 }
 
-TEST(CRangliste, RowsShowNewEntriesMarked) {
+// The file's marker of an empty row stays in the file; the window shows an empty row.
+TEST(CRangliste, RowsSpeakTheGamesLanguageAndLeaveEmptyRowsEmpty) {
     CRangliste list;
     list.InsertEntry({"Linda", 30000, {12, 5, 1998}, true});
-    EXPECT_EQ(list.Row(0), ">>\tLinda\t12.05.1998\t30000");
-    EXPECT_EQ(list.Row(1), "\tnoch nicht belegt!\t01.01.1900\t0");
-    EXPECT_EQ(list.Row(10), "");
+    list.InsertEntry({"Tina", 2500, {3, 11, 2024}, false});
+    using Row = std::array<std::string, 4>;
+    const struct {
+        int base;
+        Row linda;
+        Row tina;
+    } cases[] = {
+        {kGerman,
+         {">>", "Linda", "12.05.1998", "30000 Taler"},
+         {"", "Tina", "03.11.2024", "2500 Taler"}},
+        {kEnglish, {">>", "Linda", "05/12/1998", "W$30000"}, {"", "Tina", "11/03/2024", "W$2500"}},
+    };
+    for (const auto& c : cases) {
+        CKontorixDoc doc;
+        doc.languageBase = c.base;
+        EXPECT_EQ(list.ShownRow(0, doc), c.linda) << c.base;
+        EXPECT_EQ(list.ShownRow(1, doc), c.tina) << c.base;
+        EXPECT_EQ(list.ShownRow(2, doc), Row{}) << c.base;
+        EXPECT_EQ(list.ShownRow(10, doc), Row{}) << c.base;
+    }
+    EXPECT_EQ(list.Lines()[6], CRangEintrag::kEmptyName);
 }
 
 class RanglisteDateiTest : public ::testing::Test {

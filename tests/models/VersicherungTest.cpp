@@ -147,7 +147,7 @@ TEST_F(VersicherungTest, RefundThePlayerCannotTakeKeepsTheInsurance) {
 
 TEST_F(VersicherungTest, WarningsQuestionNamesThePrice) {
     doc.warningsPrice = 5000;
-    EXPECT_EQ(WarningsQuestion(doc), "Sind Sie sicher, daß Sie 5000 Taler ausgeben möchten, um "
+    EXPECT_EQ(WarningsQuestion(doc), "Sind Sie sicher, dass Sie 5000 Taler ausgeben möchten, um "
                                      "die neusten Katastrophenwarnungen zu erhalten?");
 }
 
@@ -163,7 +163,7 @@ TEST_F(VersicherungTest, BoughtWarningsCostCashAndWealthAndListTheOwnChains) {
     const CWarnungskauf bought = BuyWarnings(doc);
     EXPECT_TRUE(bought.paid);
     EXPECT_FALSE(bought.refusal);
-    EXPECT_EQ(bought.warnings, (std::vector<std::string>{"Apotheken:Einbruch"}));
+    EXPECT_EQ(bought.warnings, (std::vector<std::string>{"Apotheken: Einbruch"}));
     EXPECT_EQ(Player(0).cash, 25000);
     EXPECT_EQ(Player(0).wealth, 25000);
 }

@@ -29,7 +29,7 @@
 
 namespace {
 
-// The offsets the string tables use, with room for texts added later.
+// The offsets the string tables use, with room for texts added later (new texts from 1000 on).
 constexpr int kHighestOffset = 1999;
 
 void LayOut(QWidget& dialog) {

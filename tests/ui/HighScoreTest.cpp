@@ -11,11 +11,11 @@ namespace {
 const QString kNoListYet =
     QStringLiteral("Es ist noch keine Rangliste vorhanden, deshalb wird eine neue Liste erstellt.");
 const QString kDeleteQuestion =
-    QStringLiteral("Sind Sie sicher, daß Sie die Rangliste löschen möchten?");
+    QStringLiteral("Sind Sie sicher, dass Sie die Rangliste löschen möchten?");
 
 using CRow = std::vector<QString>; // marker, name, date, amount
 
-const CRow kEmptyRow = {"", "noch nicht belegt!", "01.01.1900", "0"};
+const CRow kEmptyRow = {"", "", "", ""};
 
 class HighScoreTest : public ::testing::Test {
 protected:
@@ -81,17 +81,16 @@ TEST_F(HighScoreTest, ViewingShowsTheListUnmarked) {
     WriteAList();
     w.Frame().Run(EBefehl::HighScores);
     EXPECT_TRUE(w.answers.Messages().empty());
-    EXPECT_EQ(rows, WithEmptyRows({{"", "Linda", "12.05.1998", "40000"},
-                                   {"", "Otto", "05.03.1998", "10000"}}));
+    EXPECT_EQ(rows, WithEmptyRows({{"", "Linda", "12.05.1998", "40000 Taler"},
+                                   {"", "Otto", "05.03.1998", "10000 Taler"}}));
 }
 
-TEST_F(HighScoreTest, EmptyRowsSpeakTheLanguageInForceWhileTheFileKeepsItsMarker) {
+TEST_F(HighScoreTest, TheEnglishListWritesEnglishDatesAndMoneyWhileTheFileKeepsItsMarker) {
     WriteAList();
     w.doc.languageBase = kEnglish;
     w.Frame().Run(EBefehl::HighScores);
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[1][1], QStringLiteral("Otto"));
-    EXPECT_EQ(rows[2][1], QStringLiteral("not taken yet"));
+    EXPECT_EQ(rows, WithEmptyRows({{"", "Linda", "05/12/1998", "W$40000"},
+                                   {"", "Otto", "03/05/1998", "W$10000"}}));
     CRangliste stored;
     stored.LoadList(path);
     EXPECT_EQ(stored.entries[2].name, CRangEintrag::kEmptyName);
@@ -109,11 +108,11 @@ TEST_F(HighScoreTest, EnteringAddsThePlayersStillInTheGameMarkedAndWritesTheList
     w.ui.ShowHighScores();
 
     const QString today = QString::fromStdString(CDatum::Today().ToText());
-    EXPECT_EQ(rows, WithEmptyRows({{">>", "Anna", today, "45000"},
-                                   {">>", "Cleo", today, "40000"},
-                                   {"", "Linda", "12.05.1998", "40000"},
-                                   {">>", "Bert", today, "30000"},
-                                   {"", "Otto", "05.03.1998", "10000"}}));
+    EXPECT_EQ(rows, WithEmptyRows({{">>", "Anna", today, "45000 Taler"},
+                                   {">>", "Cleo", today, "40000 Taler"},
+                                   {"", "Linda", "12.05.1998", "40000 Taler"},
+                                   {">>", "Bert", today, "30000 Taler"},
+                                   {"", "Otto", "05.03.1998", "10000 Taler"}}));
     CRangliste written;
     EXPECT_EQ(written.LoadList(path).state, EListeGelesen::Complete);
     std::vector<std::string> names;

@@ -98,7 +98,7 @@ TEST_F(MyPropertySheetTest, PagesShowTheGamesValuesWhenFirstShown) {
     EXPECT_TRUE(ByText<QCheckBox>(sheet, Table(w.doc, kOffsetBankRollsTwice))->isChecked());
     EXPECT_TRUE(ByText<QLabel>(sheet, QStringLiteral("Taler"))->isVisible());
     GoTo(ESeite::Farben);
-    EXPECT_TRUE(ByText<QRadioButton>(sheet, QStringLiteral("Himmlich"))->isChecked());
+    EXPECT_TRUE(ByText<QRadioButton>(sheet, QStringLiteral("Himmlisch"))->isChecked());
 }
 
 // The arrows keep to the field's range; typing is what the check is for.

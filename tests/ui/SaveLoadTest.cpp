@@ -97,7 +97,7 @@ TEST_F(SaveLoadTest, ADamagedFileIsRefusedAndTheRunningGameStays) {
     // Refused before anything was asked.
     EXPECT_EQ(w.answers.Messages(),
               std::vector<QString>{"Die Datei für diesen Spielstand konnte leider nicht geöffnet "
-                                   "werden.\n\nMögliche Ursache hierfür könnte sein, daß\n\n- es "
+                                   "werden.\n\nMögliche Ursache hierfür könnte sein, dass\n\n- es "
                                    "sich um einen Spielstand einer älteren Version von Kontorix "
                                    "handelt oder\n- die Datei beschädigt ist"});
     EXPECT_EQ(Untouched(w), running);

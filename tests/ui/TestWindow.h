@@ -115,7 +115,7 @@ inline const QString kWaitForTurn = QStringLiteral(
     "Bitte lassen Sie Ihren Computer erst seinen Zug fertigstellen und rufen diese Funktion dann "
     "nochmal auf....");
 inline const QString kAbortQuestion =
-    QStringLiteral("Durch den Aufruf dieser Funktion muß das aktuelle Spiel abgebrochen werden. "
+    QStringLiteral("Durch den Aufruf dieser Funktion muss das aktuelle Spiel abgebrochen werden. "
                    "Möchten Sie dennoch fortfahren?");
 inline const QString kSaveBeforeQuit =
     QStringLiteral("Möchten Sie das laufende Spiel speichern, bevor Kontorix beendet wird?");

@@ -56,9 +56,9 @@ protected:
 };
 
 TEST_F(ZeitungDlgTest, ShowsTheRumoursItIsGiven) {
-    CZeitungDlg dialog(w.doc, {"Apotheken:Einbruch", "Musikläden:Feuer"});
+    CZeitungDlg dialog(w.doc, {"Apotheken: Einbruch", "Musikläden: Feuer"});
     EXPECT_EQ(dialog.windowTitle(), "Zeitungsstand");
-    EXPECT_EQ(Rows(&dialog), (QStringList{"Apotheken:Einbruch", "Musikläden:Feuer"}));
+    EXPECT_EQ(Rows(&dialog), (QStringList{"Apotheken: Einbruch", "Musikläden: Feuer"}));
     EXPECT_EQ(w.doc.helpContext, CZeitungDlg::kHelpContext);
 }
 
@@ -66,7 +66,7 @@ TEST_F(ZeitungDlgTest, PersonOnTheNewspaperStandReadsTheWarningsFree) {
     w.engine.NewspaperStand();
     ASSERT_EQ(w.answers.seen.size(), 1u);
     EXPECT_EQ(w.answers.seen[0].type, typeid(CZeitungDlg).name());
-    EXPECT_EQ(newspaper, QStringList{"Apotheken:Einbruch"});
+    EXPECT_EQ(newspaper, QStringList{"Apotheken: Einbruch"});
     EXPECT_EQ(helpWhileOpen, 121);
     EXPECT_EQ(w.doc.helpContext, 0);
     EXPECT_EQ(w.doc.players[0].cash, 30000);
@@ -77,11 +77,11 @@ TEST_F(ZeitungDlgTest, BoughtWarningsCostTheirPriceAndShowTheNewspaper) {
     w.answers.replies = {QMessageBox::Yes};
     w.Frame().Run(EBefehl::Warnings);
     EXPECT_EQ(w.answers.Messages(),
-              std::vector<QString>{"Sind Sie sicher, daß Sie 5000 Taler ausgeben möchten, um "
+              std::vector<QString>{"Sind Sie sicher, dass Sie 5000 Taler ausgeben möchten, um "
                                    "die neusten Katastrophenwarnungen zu erhalten?"});
     ASSERT_EQ(w.answers.seen.size(), 2u);
     EXPECT_EQ(w.answers.seen[1].type, typeid(CZeitungDlg).name());
-    EXPECT_EQ(newspaper, QStringList{"Apotheken:Einbruch"});
+    EXPECT_EQ(newspaper, QStringList{"Apotheken: Einbruch"});
     EXPECT_EQ(w.doc.players[0].cash, 25000);
     EXPECT_EQ(w.doc.players[0].wealth, wealth - 5000);
 }
@@ -140,10 +140,9 @@ class ZeitungLayoutTest : public ZeitungDlgTest, public ::testing::WithParamInte
 TEST_P(ZeitungLayoutTest, FitsAndSpeaksTheLanguageInForce) {
     w.doc.languageBase = GetParam();
     // The longest line the newspaper prints: its good news.
-    const std::vector<std::string> warnings = {
-        w.doc.ChainName(1) + ":" + w.doc.LoadText(DisasterNameOffset(7)),
-        w.doc.ChainName(9) + ":" + w.doc.LoadText(DisasterNameOffset(4)),
-        w.doc.LoadText(kOffsetNoDisastersExpected)};
+    const std::vector<std::string> warnings = {w.doc.ChainName(1) + ": " + w.doc.DisasterName(7),
+                                               w.doc.ChainName(9) + ": " + w.doc.DisasterName(4),
+                                               w.doc.LoadText(kOffsetNoDisastersExpected)};
     CZeitungDlg dialog(w.doc, warnings);
     ExpectLayoutFits(dialog);
     ExpectTextsFromTable(dialog, w.doc);

@@ -161,6 +161,7 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     QString messageTitle;
     QString messageText;
     QMessageBox::Icon messageIcon = QMessageBox::NoIcon;
+    bool messagePicture = false;
     bool splashWithMessage = false;
     bool englishPreset = false;
     bool onePersonPreset = false;
@@ -171,6 +172,7 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
             messageTitle = box->windowTitle();
             messageText = box->text();
             messageIcon = box->icon();
+            messagePicture = !box->iconPixmap().isNull();
             splashWithMessage = SplashVisible();
             SaveScreenshot(box, QStringLiteral("first-start"));
         }
@@ -237,8 +239,10 @@ TEST_F(Xvfb, FirstStartAsksForTheLanguageThenShowsTheBoard) {
     EXPECT_TRUE(onePersonPreset);
     // Asked in the language just chosen.
     EXPECT_EQ(peopleQuestion, QString::fromStdString(LoadText(kGerman, kOffsetHowManyPeople)));
-    EXPECT_EQ(messageTitle, QStringLiteral("Problem"));
-    EXPECT_EQ(messageIcon, QMessageBox::Warning);
+    // A welcome with the program's icon, not a problem with a warning sign.
+    EXPECT_EQ(messageTitle, QString::fromStdString(LoadText(kEnglish, kOffsetWelcomeTitle)));
+    EXPECT_EQ(messageIcon, QMessageBox::NoIcon);
+    EXPECT_TRUE(messagePicture);
     // Before the language is chosen the message speaks the system's language, here English.
     EXPECT_EQ(messageText, QString::fromStdString(LoadText(kEnglish, kFirstStartMessage)));
     EXPECT_TRUE(splashWithMessage);

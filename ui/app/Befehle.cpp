@@ -20,8 +20,8 @@ const std::vector<CBefehl>& Commands() {
          "Spielstand zusammenstellen\nSpiel zusammenstellen", "Set up a new game\nSet up game",
          true},
         {B::Exit, 57665, 57665, "&Beenden", "E&xit", "", "", false},
-        {B::Trade, 32779, 32808, "Geschäfte &tauschen/abkaufen", "&Trade/Purchase business",
-         "Verhandeln\nVerhandeln", "Trade or purchase business\nTrade/Purchase", true},
+        {B::Trade, 32779, 32808, "Geschäfte &tauschen/abkaufen", "&Trade/Purchase shops",
+         "Verhandeln\nVerhandeln", "Trade or purchase shops\nTrade/Purchase", true},
         {B::Deposit, 32780, 32809, "&Festgelder anlegen/abheben", "Buy/Cash in &CDs",
          "Festgeld anlegen bzw. abheben\nFestgeld", "Buy or cash in CDs\nBuy/Cash in CDs", true},
         {B::Insurance, 32788, 32788, "&Versicherung abschließen/kündigen",
@@ -56,8 +56,7 @@ const CBefehl& Command(EBefehl command) {
                          [command](const CBefehl& c) { return c.command == command; });
 }
 
-std::vector<std::optional<EBefehl>> ToolbarOrder(bool) {
-    // Both tool bars hold the same commands in the same order; only their numbers differ.
+std::vector<std::optional<EBefehl>> ToolbarOrder() {
     return {B::NewGame, B::Load,       B::Save,      B::SetupMode, std::nullopt, B::Trade,
             B::Deposit, std::nullopt,  B::Warnings,  B::Insurance, std::nullopt, B::Settings,
             B::Players, B::HighScores, std::nullopt, B::Help};

@@ -44,8 +44,8 @@ struct CBefehl {
 const std::vector<CBefehl>& Commands();
 const CBefehl& Command(EBefehl command);
 
-// The tool bar of each language, left to right; nothing stands for a separator.
-std::vector<std::optional<EBefehl>> ToolbarOrder(bool english);
+// The tool bar, left to right, the same in both languages; nothing stands for a separator.
+std::vector<std::optional<EBefehl>> ToolbarOrder();
 
 // The menus in order: title and items; nothing stands for a separator.
 struct CMenue {

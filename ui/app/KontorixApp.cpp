@@ -185,12 +185,14 @@ void CKontorixApp::LoadQtTranslations(int languageBase) {
         QCoreApplication::installTranslator(&translator);
 }
 
-void CKontorixApp::OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui) {
-    const CKonfigErgebnis opened = ::OpenDocument(doc);
+void CKontorixApp::FinishOpening(CKontorixDoc& doc, CFensterOberflaeche& ui,
+                                 const CKonfigErgebnis& opened) {
     ReportRefusal(doc.ConfigPath(doc.configFile), opened.file.reason);
     if (opened.outcome == EKonfiguration::FirstStart) {
-        QMessageBox::warning(nullptr, QStringLiteral("Problem"),
-                             Text(doc.LoadText(kFirstStartMessage)));
+        QMessageBox welcome(QMessageBox::NoIcon, Text(doc.LoadText(kOffsetWelcomeTitle)),
+                            Text(doc.LoadText(kFirstStartMessage)), QMessageBox::Ok);
+        welcome.setIconPixmap(QGuiApplication::windowIcon().pixmap(64, 64));
+        welcome.exec();
         CSpracheDlg language(doc.languageBase);
         language.exec();
         // Most first games are one person against the computer.
@@ -212,19 +214,19 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
     const auto settingsFile = doc.ConfigPath(CProgrammeinstellungen::kFileName);
     settings.Load(settingsFile);
     sound.SetVolumes(settings.SoundVolume(), settings.MusicVolume());
+    // The configuration is read first: its language holds from the start picture on.
+    const CKonfigErgebnis opened = ::OpenDocument(doc);
     std::unique_ptr<CSplashWnd> splash;
     if (m_startPicture) {
-        const bool german =
-            LanguageBaseFromLocale(QLocale::system().name().toStdString()) == kGerman;
-        const QPixmap& picture =
-            ResourceBitmap(german ? kStartPictureGerman : kStartPictureEnglish);
+        const QPixmap& picture = ResourceBitmap(doc.languageBase == kGerman ? kStartPictureGerman
+                                                                            : kStartPictureEnglish);
         if (!picture.isNull()) {
             splash = std::make_unique<CSplashWnd>(picture);
             splash->show();
             sound.Play(FindFile(m_start.dataDirs, kStartSound).string(), false);
         }
     }
-    OpenDocument(doc, ui);
+    FinishOpening(doc, ui, opened);
     LoadQtTranslations(doc.languageBase);
 
     CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);

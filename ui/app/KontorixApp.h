@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KontorixDoc.h"
+#include "files/Konfiguration.h"
 
 #include <QString>
 #include <filesystem>
@@ -34,7 +35,8 @@ public:
 private:
     void ReadOptions();
     void FindFolders();
-    void OpenDocument(CKontorixDoc& doc, CFensterOberflaeche& ui);
+    // The first start's welcome and language choice, or the configuration's trouble.
+    void FinishOpening(CKontorixDoc& doc, CFensterOberflaeche& ui, const CKonfigErgebnis& opened);
 
     CDokumentStart m_start;
     bool m_startPicture = true;

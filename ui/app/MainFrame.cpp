@@ -14,6 +14,7 @@
 #include "models/Versicherung.h"
 #include "models/Zusammenstellen.h"
 #include "ui/app/FensterOberflaeche.h"
+#include "ui/app/KontorixApp.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/app/RefusalReport.h"
 #include "ui/app/SpracheDlg.h"
@@ -74,14 +75,14 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
       m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(PlainLabel()),
       m_help(new CHilfe(doc, settings, m_settingsFile, this)),
       m_log(new CProtokollFenster(doc, settings, m_settingsFile, largeLayout, this)) {
-    const bool english = doc.languageBase != kGerman;
     setCentralWidget(m_view);
     addDockWidget(m_log->Area(), m_log);
     connect(m_log, &CProtokollFenster::FieldChosen, m_view, &CKontorixView::HighlightField);
     statusBar()->addWidget(m_status, 1);
-    BuildMenus(english);
-    BuildToolbar(english);
+    BuildMenus();
+    BuildToolbar();
     BuildShortcuts();
+    ShowLanguage();
     connect(m_view, &CKontorixView::RollRequested, this, &CMainFrame::Roll);
     connect(m_view, &CKontorixView::FieldClicked, this, &CMainFrame::ClickField);
     SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
@@ -94,11 +95,9 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     UpdateCommands();
 }
 
-void CMainFrame::BuildMenus(bool english) {
+void CMainFrame::BuildMenus() {
     for (const auto& c : Commands()) {
-        auto* action = new QAction(CommandText(c.command, english), this);
-        action->setStatusTip(CommandPrompt(c.command, english));
-        action->setToolTip(CommandTip(c.command, english));
+        auto* action = new QAction(this);
         connect(action, &QAction::triggered, this, [this, command = c.command] { Run(command); });
         m_actions[c.command] = action;
     }
@@ -108,26 +107,26 @@ void CMainFrame::BuildMenus(bool english) {
     m_actions[EBefehl::SetupMode]->setCheckable(true);
     connect(m_actions[EBefehl::SetupMode], &QAction::triggered, this, &CMainFrame::ShowSetupMode);
     for (const auto& menu : Menus()) {
-        QMenu* m =
-            menuBar()->addMenu(QString::fromUtf8(english ? menu.englishTitle : menu.germanTitle));
+        QMenu* m = menuBar()->addMenu(QString());
+        m_menus.push_back(m);
         for (const auto& item : menu.items) {
             if (item)
                 m->addAction(m_actions[*item]);
             else
                 m->addSeparator();
             if (item == EBefehl::NewGame)
-                BuildRecentMenu(m, english);
+                BuildRecentMenu(m);
         }
         if (menu.items.front() == EBefehl::Toolbar) {
             m->addAction(m_log->toggleViewAction());
             m->addMenu(m_log->NoticesMenu());
-            BuildSpeedMenu(m, english);
+            BuildSpeedMenu(m);
         }
     }
 }
 
-void CMainFrame::BuildRecentMenu(QMenu* game, bool english) {
-    m_recent = game->addMenu(english ? tr("&Recent games") : tr("Zuletzt &gespielt"));
+void CMainFrame::BuildRecentMenu(QMenu* game) {
+    m_recent = game->addMenu(QString());
     RefreshRecentMenu();
 }
 
@@ -150,17 +149,12 @@ void CMainFrame::RefreshRecentMenu() {
     m_recent->menuAction()->setEnabled(number > 0 && !m_engine.Busy());
 }
 
-void CMainFrame::BuildSpeedMenu(QMenu* view, bool english) {
+void CMainFrame::BuildSpeedMenu(QMenu* view) {
     view->addSeparator();
-    QMenu* speed = view->addMenu(english ? tr("S&peed") : tr("Tem&po"));
+    m_speedMenu = view->addMenu(QString());
     m_speed = new QActionGroup(this);
-    const std::pair<ETempo, QString> choices[] = {
-        {ETempo::Normal, english ? tr("&Normal") : tr("&Normal")},
-        {ETempo::Fast, english ? tr("&Fast") : tr("&Schnell")},
-        {ETempo::Instant, english ? tr("&Instant") : tr("&Ohne Pausen")},
-    };
-    for (const auto& [tempo, label] : choices) {
-        QAction* a = speed->addAction(label);
+    for (const ETempo tempo : {ETempo::Normal, ETempo::Fast, ETempo::Instant}) {
+        QAction* a = m_speedMenu->addAction(QString());
         a->setCheckable(true);
         a->setData(static_cast<int>(tempo));
         m_speed->addAction(a);
@@ -168,21 +162,43 @@ void CMainFrame::BuildSpeedMenu(QMenu* view, bool english) {
     }
 }
 
-void CMainFrame::BuildToolbar(bool english) {
-    QToolBar* bar = addToolBar(english ? tr("Toolbar") : tr("Symbolleiste"));
-    bar->setObjectName(QStringLiteral("toolbar"));
-    bar->setIconSize(QSize(16, 15) * 1.5);
-    for (const auto& item : ToolbarOrder(english)) {
-        if (!item) {
-            bar->addSeparator();
-            continue;
-        }
-        QAction* a = m_actions[*item];
-        a->setIcon(ToolbarIcon(CommandId(*item, english)));
-        bar->addAction(a);
+void CMainFrame::BuildToolbar() {
+    m_toolbar = addToolBar(QString());
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setIconSize(QSize(16, 15) * 1.5);
+    for (const auto& item : ToolbarOrder()) {
+        if (item)
+            m_toolbar->addAction(m_actions[*item]);
+        else
+            m_toolbar->addSeparator();
     }
     m_actions[EBefehl::Toolbar]->setChecked(true);
     m_actions[EBefehl::Statusbar]->setChecked(true);
+}
+
+void CMainFrame::ShowLanguage() {
+    const bool english = m_doc.languageBase != kGerman;
+    for (auto& [command, action] : m_actions) {
+        action->setText(CommandText(command, english));
+        action->setStatusTip(CommandPrompt(command, english));
+        action->setToolTip(CommandTip(command, english));
+    }
+    for (const auto& item : ToolbarOrder())
+        if (item) // each language numbers its commands, and so its tool bar's icons, its own way
+            m_actions[*item]->setIcon(ToolbarIcon(CommandId(*item, english)));
+    for (size_t i = 0; i < m_menus.size(); ++i)
+        m_menus[i]->setTitle(
+            QString::fromUtf8(english ? Menus()[i].englishTitle : Menus()[i].germanTitle));
+    m_recent->setTitle(english ? tr("&Recent games") : tr("Zuletzt &gespielt"));
+    m_speedMenu->setTitle(english ? tr("S&peed") : tr("Tem&po"));
+    const std::map<ETempo, QString> speeds = {
+        {ETempo::Normal, english ? tr("&Normal") : tr("&Normal")},
+        {ETempo::Fast, english ? tr("&Fast") : tr("&Schnell")},
+        {ETempo::Instant, english ? tr("&Instant") : tr("&Ohne Pausen")},
+    };
+    for (QAction* a : m_speed->actions())
+        a->setText(speeds.at(static_cast<ETempo>(a->data().toInt())));
+    m_toolbar->setWindowTitle(english ? tr("Toolbar") : tr("Symbolleiste"));
 }
 
 void CMainFrame::BuildShortcuts() {
@@ -473,19 +489,22 @@ void CMainFrame::ChoosePlayers() {
     RefreshPanel();
 }
 
+// Everything follows at once: the board, the panel, the names, the menus and Qt's own buttons.
 void CMainFrame::ChangeLanguage() {
     const int before = m_doc.languageBase;
     CSpracheDlg dialog(m_doc.languageBase, this);
     dialog.exec();
     const CDateiErgebnis written = ::ChangeLanguage(m_doc, dialog.LanguageBase());
-    // The board and its button change at once, the menus at the next start.
     if (m_doc.languageBase != before) {
+        CKontorixApp::LoadQtTranslations(m_doc.languageBase);
+        ShowLanguage();
         m_view->LanguageChanged();
         m_log->LanguageChanged();
+        RefreshPanel();
+        UpdateTitle();
     }
     if (!written)
         ShowMessageOffset(written.message);
-    m_ui.ShowMessage(LoadText(before, kOffsetLanguageChanged));
 }
 
 void CMainFrame::ShowAbout() {

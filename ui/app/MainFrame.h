@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 class CKontorixDoc;
 class CSpielleitung;
@@ -19,6 +20,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QToolBar;
 
 // The main window: menu and tool bar of the game's language, the board in the middle, the
 // richest player in the status bar. It routes every command behind its guards and never lets
@@ -31,6 +33,7 @@ public:
                bool largeLayout);
 
     CKontorixView& View() { return *m_view; }
+    CFensterOberflaeche& Ui() { return m_ui; }
     QAction* Action(EBefehl command) { return m_actions.at(command); }
     CHilfe& Help() { return *m_help; }
     CProtokollFenster& Log() { return *m_log; }
@@ -56,11 +59,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenus(bool english);
-    void BuildToolbar(bool english);
-    void BuildSpeedMenu(QMenu* view, bool english);
-    void BuildRecentMenu(QMenu* game, bool english);
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildSpeedMenu(QMenu* view);
+    void BuildRecentMenu(QMenu* game);
     void RefreshRecentMenu();
+    // Every text of the menus and the tool bar in the game's language.
+    void ShowLanguage();
     void BuildShortcuts();
     bool ConfirmAbort();
     bool AbortGame();
@@ -96,8 +101,11 @@ private:
     CKontorixView* m_view;
     QLabel* m_status;
     std::map<EBefehl, QAction*> m_actions;
+    std::vector<QMenu*> m_menus; // in the order of Menus()
+    QMenu* m_speedMenu = nullptr;
     QActionGroup* m_speed = nullptr;
     QMenu* m_recent = nullptr;
+    QToolBar* m_toolbar = nullptr;
     bool m_closeRequested = false;
     CDateiwahl m_chooseFile;
     CHilfe* m_help;

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kPicture = 198;
 
-// The file marks an empty row with its German words; the list shows them in the language in force.
-QString ShownName(const CKontorixDoc& doc, const CRangEintrag& entry) {
-    return Text(entry.name == CRangEintrag::kEmptyName ? doc.LoadText(kOffsetHighScoreEmpty)
-                                                       : entry.name);
-}
-
 } // namespace
 
 CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaeche& ui,
@@ -57,13 +51,13 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     rows->setSelectionMode(QAbstractItemView::NoSelection);
     rows->setHeaderLabels({QString(), QStringLiteral("Name"), Text(doc.LoadText(kOffsetDate)),
                            Text(doc.LoadText(kOffsetWealth))});
-    for (const auto& entry : m_list.entries) {
-        auto* item = new QTreeWidgetItem({entry.isNew ? QStringLiteral(">>") : QString(),
-                                          ShownName(doc, entry), Text(entry.date.ToText()),
-                                          QString::number(entry.amount)});
+    for (int i = 0; i < CRangliste::kEntries; ++i) {
+        const auto shown = m_list.ShownRow(i, doc);
+        auto* item =
+            new QTreeWidgetItem({Text(shown[0]), Text(shown[1]), Text(shown[2]), Text(shown[3])});
         item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         item->setToolTip(1, item->text(1));
-        if (entry.isNew)
+        if (m_list.entries[i].isNew)
             for (int c = 0; c < 4; ++c) {
                 QFont bold = item->font(c);
                 bold.setBold(true);
