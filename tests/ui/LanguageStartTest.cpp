@@ -6,6 +6,7 @@
 #include "TestPaths.h"
 #include "TestWindow.h"
 #include "ai/Rechner.h"
+#include "core/Layout.h"
 #include "core/Texte.h"
 #include "core/texts/Brett.h"
 #include "core/texts/Fenster.h"
@@ -193,10 +194,18 @@ protected:
         doc.current = 0;
         doc.disasters[2].chain = 1;
         doc.disasters[2].countdown = 1;
+        // The board's tips on a shop of player 2 and on player 2's row, a computer's.
+        CKontorixView& view = frame.View();
+        const QStringList tips = {
+            view.ToolTipAt(ToQRect(FieldRect(6, doc.largeLayout)).center()).first,
+            view.ToolTipAt(view.PanelRow(1).center()).first};
+        EXPECT_FALSE(tips.contains(QString()));
+        EXPECT_EQ(foreign.Foreign(tips), QStringList());
         CFensterOberflaeche& ui = frame.Ui();
         ui.OfferShop(12);
         ui.ShowVisit(6);
-        ui.ShowProposal(CHandel{1, 0, {8}, {3}, 500, 0}, true);
+        ui.ShowProposal(CHandel{1, 0, {8}, {3}, 500, 0}, EVorschlagsantwort::PersonDecides);
+        ui.ShowProposal(CHandel{1, 0, {8}, {3}, 500, 0}, EVorschlagsantwort::Declined);
         ui.ShowDisaster(doc.disasters[2], false);
         ui.ShowNewspaper(WarningsList(doc));
         const std::set<std::string> expected = {

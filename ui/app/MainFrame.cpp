@@ -4,6 +4,7 @@
 #include "core/texts/Begruendung.h"
 #include "core/texts/Dateien.h"
 #include "core/texts/Fenster.h"
+#include "core/texts/Klang.h"
 #include "core/texts/Spielzug.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
@@ -498,6 +499,11 @@ void CMainFrame::ChangeLanguage() {
     if (m_doc.languageBase != before) {
         CKontorixApp::LoadQtTranslations(m_doc.languageBase);
         ShowLanguage();
+        // A note still in the status bar is said again in the new language.
+        const QString note = statusBar()->currentMessage();
+        for (const int offset : {kOffsetRollAgain, kOffsetNoSoundDevice})
+            if (!note.isEmpty() && note == Text(LoadText(before, offset)))
+                statusBar()->showMessage(Text(m_doc.LoadText(offset)));
         m_view->LanguageChanged();
         m_log->LanguageChanged();
         RefreshPanel();
