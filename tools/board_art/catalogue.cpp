@@ -57,7 +57,7 @@ const std::array<BoardField, 40> kFields = {{
      "🖨️",
      {"Hardmann\nHardware", "Hardmann"},
      {"Short-Term\nMemory", "Memory"}},
-    {kNewspaperStand, 0, "📰", {"Zeitungs-\nstand", "Zeitung"}, {"Newspapers", "News"}},
+    {kNewspaperStand, 0, "📰", {"Zeitungs-\nstand", "Zeitung"}, {"Newsstand", "Newsstand"}},
     {kHardwareShop, 8, "⌨️", {"Mega-\nPower", "Mega"}, {"Harry's\nHard Drives", "Harry's"}},
     {kHospital, 3, "🏥", {"Reha-\nKlinikum", "Reha"}, {"Rapid\nRehab", "Rehab"}},
     {kCasino, 0, "🃏", {"Kasino\nKarten", "Karten"}, {"Casino 2", "Casino 2"}},

@@ -6,6 +6,7 @@
 #include "style.h"
 #include "token.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
 #include <array>
@@ -134,8 +135,12 @@ void DrawTitle(QPainter& p, const QString& subtitle) {
     gold.setColorAt(1.0, QColor(214, 136, 16));
     DrawOutlinedText(p, QRectF(0, 12, kWidth, 76), "Kontorix", SansFont(70), gold,
                      QColor(92, 52, 8), 2.6, QColor(0, 30, 60, 120));
-    DrawOutlinedText(p, QRectF(0, 86, kWidth, 26), subtitle, SansFont(17), Qt::white, colour::kNavy,
-                     2.0, QColor(0, 30, 60, 90));
+    // The longer German line gets a smaller letter rather than losing its ends at the frame.
+    double size = 17;
+    while (size > 12 && QFontMetricsF(SansFont(size)).horizontalAdvance(subtitle) > kWidth - 24)
+        size -= 0.5;
+    DrawOutlinedText(p, QRectF(0, 86, kWidth, 26), subtitle, SansFont(size), Qt::white,
+                     colour::kNavy, 2.0, QColor(0, 30, 60, 90));
 }
 
 void DrawFrame(QPainter& p) {
@@ -162,8 +167,8 @@ QImage StartPicture(const QString& subtitle) {
 } // namespace
 
 void DrawStartPictures(ArtWriter& out) {
-    out.SaveBitmap(102, StartPicture(QString::fromUtf8("Das Wirtschaftsspiel um Läden, Ketten "
-                                                       "und Kasinos")));
+    out.SaveBitmap(102, StartPicture(QString::fromUtf8("Das Wirtschaftsspiel um Geschäfte, "
+                                                       "Ketten und Kasinos")));
     out.SaveBitmap(236, StartPicture("The business game of shops, chains and casinos"));
 }
 
