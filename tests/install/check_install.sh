@@ -150,10 +150,11 @@ for ((i = 0; i < 150; i++)); do
         break
     fi
     # The first start asks two questions (a notice, then the language); Return takes the
-    # default answer of each. The main window's title ends in the program's name.
+    # default answer of each. The main window's title ends in " - Kontorix"; the welcome's,
+    # "Welcome to Kontorix", does not.
     for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
         title=$(xdotool getwindowname "$window" 2>/dev/null)
-        if [[ -n $title && $title != *Kontorix ]]; then
+        if [[ -n $title && $title != *' - Kontorix' ]]; then
             xdotool windowfocus --sync "$window" key Return 2>/dev/null
         fi
     done
