@@ -2,6 +2,7 @@
 #include "TestWindow.h"
 #include "core/Zufall.h"
 #include "core/texts/Dateien.h"
+#include "core/texts/Spielzug.h"
 #include "files/Spielstand.h"
 #include "files/Textdatei.h"
 
@@ -190,6 +191,27 @@ TEST(GameLossQuitTest, TheQuestionOffersYesNoAndCancel) {
         EXPECT_EQ(ui.AskYesNoCancel(doc.LoadText(kOffsetSaveBeforeQuit)), QMessageBox::Cancel);
         EXPECT_EQ(buttons.size(), 3);
     }
+}
+
+// Yes to "abort the running game?" loses the game: Enter must not answer it, Escape says No.
+TEST(GameLossQuitTest, EnterDoesNotAbortTheGameAndEscapeKeepsIt) {
+    CKontorixDoc doc(CDokumentStart{{}, {}, kGerman, true, 1});
+    CKlang sound;
+    CFensterOberflaeche ui(doc, sound);
+    bool stillOpenAfterEnter = false;
+    bool noDefault = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        noDefault = box->defaultButton() == nullptr;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(box, key);
+        stillOpenAfterEnter = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui.AskYesNo(doc.LoadText(kOffsetAbortQuestion)));
+    EXPECT_TRUE(noDefault);
+    EXPECT_TRUE(stillOpenAfterEnter);
 }
 
 } // namespace

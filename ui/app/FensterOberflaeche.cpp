@@ -75,22 +75,21 @@ void CFensterOberflaeche::ShowMessage(const std::string& text) {
     PlainMessage(DialogParent(), QMessageBox::Information, text, QMessageBox::Ok);
 }
 
+// Every yes-or-no question of the game commits the player to something (aborting the game,
+// selling a shop, paying a fee or for warnings, accepting a trade, deleting the high scores):
+// Enter must not say yes by reflex, and Escape is the safe answer.
 bool CFensterOberflaeche::AskYesNo(const std::string& text) {
-    return PlainMessage(DialogParent(), QMessageBox::Question, text,
-                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Kontorix"), GameText(text),
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::No);
+    WithoutDefaultButton(box);
+    return box.exec() == QMessageBox::Yes;
 }
 
 bool CFensterOberflaeche::AskOkCancel(const std::string& text) {
     return PlainMessage(DialogParent(), QMessageBox::Information, text,
                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-}
-
-bool CFensterOberflaeche::AskBinding(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Kontorix"), GameText(text),
-                    QMessageBox::Yes | QMessageBox::No, DialogParent());
-    box.setEscapeButton(QMessageBox::No);
-    WithoutDefaultButton(box);
-    return box.exec() == QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton CFensterOberflaeche::AskYesNoCancel(const std::string& text) {

@@ -25,11 +25,10 @@ public:
     void ShowNotice(const std::string& text, const std::string& title,
                     const std::string& pictureFile) override;
     void ShowMessage(const std::string& text) override;
+    // No default answer: Enter does nothing, Escape says No.
     bool AskYesNo(const std::string& text) override;
     // A notice that can be declined: OK and Cancel; true for OK.
     bool AskOkCancel(const std::string& text);
-    // A question whose Yes binds the one asked (a deal): no default answer, Escape says No.
-    bool AskBinding(const std::string& text);
     // Yes, No or Cancel; Escape and closing the box answer Cancel.
     QMessageBox::StandardButton AskYesNoCancel(const std::string& text);
     bool OfferShop(int field) override;

@@ -542,8 +542,7 @@ void CMainFrame::Trade() {
         m_ui.ShowMessage(problem.text);
         return;
     }
-    const bool personAccepts =
-        !trade.PartnerIsComputer() && m_ui.AskBinding(trade.PartnerQuestion());
+    const bool personAccepts = !trade.PartnerIsComputer() && m_ui.AskYesNo(trade.PartnerQuestion());
     const CVerhandeln::CAbschluss outcome = trade.Conclude(m_engine, personAccepts);
     // The board shows the shops with their new owners while the answer is read.
     if (outcome.gameOver)
