@@ -71,10 +71,11 @@ bool TakeOutInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
     if (!doc.PayForProperty(player, premium))
         return false;
     SetInsured(doc, chain, kind, true);
-    booking.event.chain = chain;
-    booking.event.disaster = kind;
-    booking.event.amount = premium;
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.chain = chain;
+        e.disaster = kind;
+        e.amount = premium;
+    });
     return true;
 }
 
@@ -86,10 +87,11 @@ bool EndInsurance(CKontorixDoc& doc, int player, int chain, int kind) {
     if (!doc.players[player].ReceiveFromProperty(refund))
         return false;
     SetInsured(doc, chain, kind, false);
-    booking.event.chain = chain;
-    booking.event.disaster = kind;
-    booking.event.amount = refund;
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.chain = chain;
+        e.disaster = kind;
+        e.amount = refund;
+    });
     return true;
 }
 
@@ -103,12 +105,14 @@ bool ExpandShop(CKontorixDoc& doc, int field, int level) {
     CBooking booking = doc.Booking(EEreignis::Expansion, f.owner);
     if (cost > kMaxMoney || !doc.PayForProperty(f.owner, static_cast<int>(cost)))
         return false;
-    booking.event.field = field;
-    booking.event.from = f.level;
-    booking.event.to = level;
-    booking.event.amount = static_cast<int>(cost);
+    const int from = f.level;
     f.level = level;
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.field = field;
+        e.from = from;
+        e.to = level;
+        e.amount = static_cast<int>(cost);
+    });
     return true;
 }
 
@@ -120,12 +124,13 @@ bool SellTopStage(CKontorixDoc& doc, int field) {
     const int price = f.prices[f.level];
     if (!doc.players[f.owner].ReceiveFromProperty(price))
         return false;
-    booking.event.field = field;
-    booking.event.from = f.level;
-    booking.event.to = f.level - 1;
-    booking.event.amount = price;
     --f.level;
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.field = field;
+        e.from = f.level + 1;
+        e.to = f.level;
+        e.amount = price;
+    });
     return true;
 }
 
@@ -135,7 +140,6 @@ bool PayForWarnings(CKontorixDoc& doc, int player) {
     CBooking booking = doc.Booking(EEreignis::Warnings, player);
     if (!doc.Pay(player, doc.warningsPrice))
         return false;
-    booking.event.amount = doc.warningsPrice;
-    booking.Book();
+    booking.Book([&](CEreignis& e) { e.amount = doc.warningsPrice; });
     return true;
 }

@@ -27,9 +27,7 @@ int CEreignis::ShownField() const {
 
 CBooking::CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& players,
                    EEreignis kind, int player)
-    : m_log(log), m_players(players) {
-    event.kind = kind;
-    event.player = player;
+    : m_log(log), m_players(players), m_kind(kind), m_player(player) {
     if (!m_log.On())
         return;
     for (int i = 0; i < kPlayerCount; ++i) {
@@ -38,9 +36,7 @@ CBooking::CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& pl
     }
 }
 
-void CBooking::Book() {
-    if (!m_log.On())
-        return;
+void CBooking::Finish(CEreignis&& event) {
     for (int i = 0; i < kPlayerCount; ++i) {
         event.cash[i] = static_cast<int>(static_cast<long long>(m_players[i].cash) - m_cash[i]);
         event.wealth[i] =

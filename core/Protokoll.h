@@ -104,7 +104,8 @@ private:
 
 // An event that moves money, with the change it made. Notes every player's cash and wealth when
 // made and books the event with the differences; an event never booked (the payment was refused)
-// is dropped. Nothing is noted while the log is off.
+// is dropped. While the log is off it notes nothing and builds no record, so the look-ahead's
+// many games pay nothing for it.
 class CBooking {
 public:
     CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& players, EEreignis kind,
@@ -113,13 +114,27 @@ public:
     CBooking& operator=(const CBooking&) = delete;
 
     bool On() const { return m_log.On(); }
-    // The values to fill in; only read when the log is on.
-    CEreignis event;
-    void Book();
+    // Books the event; fill(CEreignis&) sets the kind's values, called only while the log is on.
+    template <typename Fill> void Book(Fill&& fill) {
+        if (!m_log.On())
+            return;
+        CEreignis event;
+        event.kind = m_kind;
+        event.player = m_player;
+        fill(event);
+        Finish(std::move(event));
+    }
+    void Book() {
+        Book([](CEreignis&) {});
+    }
 
 private:
+    void Finish(CEreignis&& event);
+
     CProtokoll& m_log;
     const std::array<CSpieler, kPlayerCount>& m_players;
+    EEreignis m_kind;
+    int m_player;
     std::array<int, kPlayerCount> m_cash{};
     std::array<int, kPlayerCount> m_wealth{};
 };

@@ -373,9 +373,9 @@ bool CSpielleitung::GoBankrupt() {
     p.inGame = false;
     {
         CBooking booking = m_doc.Booking(EEreignis::Bankruptcy, p.index);
-        booking.event.amount = p.cash;
+        const int cleared = p.cash;
         p.cash = 0;
-        booking.Book();
+        booking.Book([&](CEreignis& e) { e.amount = cleared; });
     }
     m_ui.ShowNotice(p.name + " " + m_doc.LoadText(kOffsetBankrupt),
                     m_doc.LoadText(kOffsetBankruptTitle), p.miesPictureFile);

@@ -38,6 +38,7 @@ void CSpielleitung::LandOnShop(int field) {
     int fee = due;
     RaiseFunds(fee);
     Seat(p.index).CoverFee(fee);
+    bool partly = false;
     std::optional<CBooking> visit(std::in_place, m_doc.log, m_doc.players, EEreignis::Visit,
                                   p.index);
     if (!m_doc.Pay(p.index, fee)) {
@@ -51,15 +52,17 @@ void CSpielleitung::LandOnShop(int field) {
         if (GoBankrupt())
             return;
         visit.emplace(m_doc.log, m_doc.players, EEreignis::Visit, p.index);
-        visit->event.flag = true;
         fee = raised;
+        partly = true;
     }
     const bool received = o.Receive(fee);
-    visit->event.other = o.index;
-    visit->event.field = field;
-    visit->event.amount = due;
-    visit->event.extra = fee;
-    visit->Book();
+    visit->Book([&](CEreignis& e) {
+        e.other = o.index;
+        e.field = field;
+        e.amount = due;
+        e.extra = fee;
+        e.flag = partly;
+    });
     if (received)
         m_ui.RefreshPanel();
     else
@@ -75,9 +78,10 @@ void CSpielleitung::BuyShop(int field) {
     if (!m_doc.PayForProperty(p.index, f.prices[0]))
         return;
     f.owner = p.index;
-    purchase.event.field = field;
-    purchase.event.amount = f.prices[0];
-    purchase.Book();
+    purchase.Book([&](CEreignis& e) {
+        e.field = field;
+        e.amount = f.prices[0];
+    });
     ++stats.shopsBought;
     m_ui.InvalidateOwnerStrip(field);
     m_ui.RefreshPanel();
@@ -148,15 +152,16 @@ bool CSpielleitung::BookDeal(const CHandel& deal) {
         if (moves(shop, deal.partner))
             EndBrokenChainInsurances(shop, deal.partner);
     CBooking trade = m_doc.Booking(EEreignis::Trade, deal.proposer);
+    std::vector<int> given;
+    std::vector<int> taken;
     if (trade.On()) {
-        trade.event.other = deal.partner;
-        std::copy_if(deal.offered.begin(), deal.offered.end(),
-                     std::back_inserter(trade.event.given),
+        std::copy_if(deal.offered.begin(), deal.offered.end(), std::back_inserter(given),
                      [&](int shop) { return moves(shop, deal.proposer); });
-        std::copy_if(deal.requested.begin(), deal.requested.end(),
-                     std::back_inserter(trade.event.taken),
+        std::copy_if(deal.requested.begin(), deal.requested.end(), std::back_inserter(taken),
                      [&](int shop) { return moves(shop, deal.partner); });
     }
+    int proposerPaid = 0;
+    int partnerPaid = 0;
     for (int shop : deal.offered)
         if (moves(shop, deal.proposer))
             Transfer(shop, deal.proposer, deal.partner);
@@ -167,17 +172,23 @@ bool CSpielleitung::BookDeal(const CHandel& deal) {
     CSpieler& partner = m_doc.players[deal.partner];
     int winner = kNobody;
     if (deal.partnerCash > 0 && m_doc.Pay(partner.index, deal.partnerCash)) {
-        trade.event.extra = deal.partnerCash;
+        partnerPaid = deal.partnerCash;
         if (!proposer.Receive(deal.partnerCash))
             winner = proposer.index;
     }
     if (winner == kNobody && deal.proposerCash > 0 &&
         m_doc.Pay(proposer.index, deal.proposerCash)) {
-        trade.event.amount = deal.proposerCash;
+        proposerPaid = deal.proposerCash;
         if (!partner.Receive(deal.proposerCash))
             winner = partner.index;
     }
-    trade.Book();
+    trade.Book([&](CEreignis& e) {
+        e.other = deal.partner;
+        e.given = std::move(given);
+        e.taken = std::move(taken);
+        e.amount = proposerPaid;
+        e.extra = partnerPaid;
+    });
     if (winner != kNobody) {
         DeclareWinner(winner);
         return false;

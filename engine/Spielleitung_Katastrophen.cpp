@@ -33,12 +33,18 @@ void CSpielleitung::DisasterStrike(int kind) {
     if (!insured) {
         RaiseFunds(d.amount);
         CBooking booking = m_doc.Booking(EEreignis::Disaster, p.index);
-        booking.event.chain = d.chain;
-        booking.event.disaster = kind;
-        booking.event.amount = d.amount;
-        booking.event.rounds = d.roundsToSitOut;
+        int destroyed = 0;
+        const auto book = [&] {
+            booking.Book([&](CEreignis& e) {
+                e.chain = d.chain;
+                e.disaster = kind;
+                e.amount = d.amount;
+                e.rounds = d.roundsToSitOut;
+                e.from = destroyed;
+            });
+        };
         if (!m_doc.Pay(p.index, d.amount)) {
-            booking.Book();
+            book();
             GoBankrupt();
             return;
         }
@@ -51,12 +57,12 @@ void CSpielleitung::DisasterStrike(int kind) {
                 const int price = field.prices[field.level];
                 if (p.wealth >= price)
                     p.wealth -= price;
-                booking.event.from += field.level;
+                destroyed += field.level;
                 field.level = 0;
                 m_ui.InvalidateLevelStrip(f);
             }
         }
-        booking.Book();
+        book();
         if (d.roundsToSitOut > 0)
             SitOut(d.roundsToSitOut + 1, true, false);
         return;

@@ -32,12 +32,13 @@ bool CSpielleitung::StartBonus(bool landed) {
     if (m_doc.Message(EMeldung::StartBonus))
         m_ui.ShowInterest(p.index, bonus, interest);
     CBooking booking = m_doc.Booking(EEreignis::StartBonus, p.index);
-    booking.event.field = feld::kStart;
-    booking.event.amount = bonus;
-    booking.event.extra = interest;
-    booking.event.flag = landed;
     const bool received = p.Receive(interest + bonus);
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.field = feld::kStart;
+        e.amount = bonus;
+        e.extra = interest;
+        e.flag = landed;
+    });
     if (received) {
         m_ui.RefreshPanel();
         return true;
@@ -58,23 +59,25 @@ void CSpielleitung::MailField() {
     if (card.money < 0)
         RaiseFunds(-static_cast<long long>(card.money));
     CBooking mail = m_doc.Booking(EEreignis::MailCard, p.index);
-    if (mail.On()) {
-        mail.event.field = feld::kMail;
-        mail.event.amount = card.money;
-        mail.event.to = card.HasTarget() ? card.target : -1;
-        mail.event.text = text.substr(0, text.find_last_not_of(" \r\n") + 1);
-    }
+    const auto book = [&] {
+        mail.Book([&](CEreignis& e) {
+            e.field = feld::kMail;
+            e.amount = card.money;
+            e.to = card.HasTarget() ? card.target : -1;
+            e.text = text.substr(0, text.find_last_not_of(" \r\n") + 1);
+        });
+    };
     if (card.money > 0 && !p.Receive(card.money)) {
-        mail.Book();
+        book();
         DeclareWinner(p.index);
         return;
     }
     if (card.money < 0 && !m_doc.Pay(p.index, -card.money)) {
-        mail.Book();
+        book();
         GoBankrupt();
         return;
     }
-    mail.Book();
+    book();
     m_ui.RefreshPanel();
     if (card.HasTarget())
         MovePieceTo(card.target);
@@ -108,13 +111,14 @@ void CSpielleitung::Casino(ECasino casino) {
     if (result < 0)
         RaiseFunds(-static_cast<long long>(result));
     CBooking game = m_doc.Booking(EEreignis::Casino, p.index);
-    game.event.field = p.position;
-    game.event.amount = played->stake;
-    game.event.extra = result;
     // A computer that stakes nothing plays no game.
     const auto book = [&] {
         if (played->stake != 0 || result != 0)
-            game.Book();
+            game.Book([&](CEreignis& e) {
+                e.field = p.position;
+                e.amount = played->stake;
+                e.extra = result;
+            });
     };
     if (result < 0 && !m_doc.Pay(p.index, -result)) {
         book();
@@ -139,10 +143,11 @@ void CSpielleitung::CrackPot() {
     const int pot = m_doc.ignorancePot;
     m_doc.ignorancePot = 0;
     CBooking booking = m_doc.Booking(EEreignis::PotCracked, p.index);
-    booking.event.field = feld::kIgnorance;
-    booking.event.amount = pot;
     const bool received = p.Receive(pot);
-    booking.Book();
+    booking.Book([&](CEreignis& e) {
+        e.field = feld::kIgnorance;
+        e.amount = pot;
+    });
     if (received)
         m_ui.RefreshPanel();
     else
@@ -159,22 +164,24 @@ void CSpielleitung::QuestionField() {
     if (!answer.right)
         RaiseFunds(m_doc.knowledgeBonus);
     CBooking booking = m_doc.Booking(EEreignis::Question, p.index);
-    if (booking.On()) {
-        booking.event.field = p.position;
-        booking.event.amount = m_doc.knowledgeBonus;
-        booking.event.flag = answer.right;
-        booking.event.text = answer.statement;
-    }
+    const auto book = [&] {
+        booking.Book([&](CEreignis& e) {
+            e.field = p.position;
+            e.amount = m_doc.knowledgeBonus;
+            e.flag = answer.right;
+            e.text = answer.statement;
+        });
+    };
     if (answer.right) {
         const bool received = p.Receive(m_doc.knowledgeBonus);
-        booking.Book();
+        book();
         if (!received) {
             DeclareWinner(p.index);
             return;
         }
     } else {
         const bool paid = m_doc.Pay(p.index, m_doc.knowledgeBonus);
-        booking.Book();
+        book();
         if (!paid) {
             GoBankrupt();
             return;

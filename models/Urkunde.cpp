@@ -104,9 +104,10 @@ CErgebnis ApplyDeedChoice(CKontorixDoc& doc, int field, EUrkundenwahl choice) {
     CBooking sale = doc.Booking(EEreignis::ShopSold, p.index);
     if (!p.ReceiveFromProperty(price))
         return {};
-    sale.event.field = field;
-    sale.event.amount = price;
-    sale.Book();
+    sale.Book([&](CEreignis& e) {
+        e.field = field;
+        e.amount = price;
+    });
     // A chain that is no longer whole is no longer insured: the premiums come back.
     if (wholeChain)
         for (int kind = 0; kind < kDisasterCount; ++kind)
