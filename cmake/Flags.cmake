@@ -1,10 +1,10 @@
 # How each kind of target is compiled. The tools are optimised in every build type: the asset
 # generators run during the build and the simulator plays thousands of games in the checks.
-# With KONTORIX_SANITIZE the layers, their test programs, the corpus replays and the simulator
-# carry AddressSanitizer and UndefinedBehaviorSanitizer (plus the standard library's bounds
-# checks, which see an index off an array inside a struct where ASan sees valid memory); the
-# layers at -O1 so the simulator checks stay quick, the test sources unoptimised so they
-# compile quickly. The asset generators and their tests carry no sanitizer.
+# With KONTORIX_SANITIZE the layers, their test programs, the corpus replays, the simulator and
+# the state description carry AddressSanitizer and UndefinedBehaviorSanitizer (plus the
+# standard library's bounds checks, which see an index off an array inside a struct where ASan
+# sees valid memory); the layers at -O1 so the simulator checks stay quick, the test sources
+# unoptimised so they compile quickly. The asset generators and their tests carry no sanitizer.
 
 find_program(KONTORIX_CCACHE ccache)
 if(KONTORIX_CCACHE AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
@@ -58,9 +58,11 @@ function(kontorix_apply_flags)
     get_property(layers GLOBAL PROPERTY KONTORIX_LAYERS)
     get_property(tests GLOBAL PROPERTY KONTORIX_TESTS)
     kontorix_sanitize(${layers} ${tests})
-    if(TARGET kontorix-sim)
-        kontorix_sanitize(kontorix-sim)
-    endif()
+    foreach(tool IN ITEMS kontorix-sim kontorix_state)
+        if(TARGET ${tool})
+            kontorix_sanitize(${tool})
+        endif()
+    endforeach()
     if(KONTORIX_SANITIZE)
         kontorix_optimise(-O1 ${layers})
     endif()

@@ -2,6 +2,7 @@
 #include "core/Pruefung.h"
 #include "core/texts/Dateien.h"
 #include "files/Spielstand.h"
+#include "tools/state/Zustand.h"
 
 #include <algorithm>
 #include <deque>
@@ -76,57 +77,6 @@ private:
         doc.ignorancePot = 700;
     }
 };
-
-// Everything a turn can change, one value a line: the saved game and what a file leaves out.
-std::vector<std::string> State(const CKontorixDoc& doc, const CSpielleitung& engine) {
-    std::vector<std::string> lines;
-    for (const auto& line : SavedGameLines(doc))
-        lines.push_back("saved game: " + line);
-    auto add = [&](const std::string& name, long long value) {
-        lines.push_back(name + " " + std::to_string(value));
-    };
-    add("current", doc.current);
-    add("pot", doc.ignorancePot);
-    add("new game", engine.status.newGame);
-    add("setup mode", engine.status.setupMode);
-    add("game started", engine.status.gameStarted);
-    add("piece moving", engine.status.pieceMoving);
-    add("die A", engine.status.dieA);
-    add("die B", engine.status.dieB);
-    for (const auto& p : doc.players) {
-        const std::string who = "player " + std::to_string(p.index) + " ";
-        add(who + "doubles", p.doublesInARow);
-        add(who + "insurance pause", p.insurancePause);
-        add(who + "mies face", p.miesFace);
-        for (bool tried : p.tradeAttempts)
-            add(who + "trade attempt", tried);
-    }
-    for (const auto& f : doc.fields) {
-        add("field " + std::to_string(f.index) + " marked", f.marked);
-    }
-    for (const auto& d : doc.disasters)
-        add("disaster " + std::to_string(d.kind) + " countdown", d.countdown);
-    add("shops bought", engine.stats.shopsBought);
-    add("trades", engine.stats.tradesMade);
-    add("games ended", engine.stats.gamesEnded);
-    CZufall random = doc.random; // the next draw, without drawing it
-    add("next draw", random.RandomRange(0, 1 << 30));
-    add("queued draws", doc.random.HasQueuedDraws());
-    lines.push_back("title " + doc.title);
-    return lines;
-}
-
-std::optional<std::string> FirstDifference(const std::vector<std::string>& expected,
-                                           const std::vector<std::string>& actual) {
-    for (size_t i = 0; i < std::min(expected.size(), actual.size()); ++i)
-        if (expected[i] != actual[i])
-            return "line " + std::to_string(i) + ": expected '" + expected[i] + "', got '" +
-                   actual[i] + "'";
-    if (expected.size() != actual.size())
-        return "expected " + std::to_string(expected.size()) + " lines, got " +
-               std::to_string(actual.size());
-    return std::nullopt;
-}
 
 // A point in a turn where the front end has control.
 struct CWartepunkt {
@@ -211,8 +161,9 @@ TEST_P(GuardTest, ACommandDuringAWaitLeavesTheTurnAsItWouldHaveBeen) {
                                      table.doc.LoadText(kWaitForTurn));
     EXPECT_EQ(refusals, command.tellsThePerson ? 1 : 0);
 
-    EXPECT_EQ(FirstDifference(State(alone.doc, alone.engine), State(table.doc, table.engine)),
-              std::nullopt);
+    EXPECT_EQ(
+        FirstDifference(StateLines(alone.doc, alone.engine), StateLines(table.doc, table.engine)),
+        std::nullopt);
     EXPECT_EQ(table.ui.log, alone.ui.log);
     EXPECT_FALSE(table.engine.Busy());
     EXPECT_EQ(CheckInvariants(table.doc), std::nullopt);
@@ -239,7 +190,7 @@ TEST_P(NewGameBehindTheGuardTest, TheTurnEndsWithoutTouchingTheNewGame) {
     bool stillRefused = false;
     table.ui.InterruptAt(wait.call, wait.nth, [&] {
         table.engine.NewGame(false);
-        begun = State(table.doc, table.engine);
+        begun = StateLines(table.doc, table.engine);
         logged = table.ui.log.size();
         // The turn is still on the stack; it ends only once control is back with it.
         stillRefused = !table.engine.CommandAllowed();
@@ -253,11 +204,11 @@ TEST_P(NewGameBehindTheGuardTest, TheTurnEndsWithoutTouchingTheNewGame) {
     const std::vector<std::string> after(table.ui.log.begin() + logged, table.ui.log.end());
     EXPECT_EQ(after, std::vector<std::string>{"RollEnabled"});
     auto expected = begun;
-    std::replace(expected.begin(), expected.end(), std::string("new game 1"),
-                 std::string("new game 0"));
-    std::replace(expected.begin(), expected.end(), std::string("piece moving 1"),
-                 std::string("piece moving 0"));
-    EXPECT_EQ(FirstDifference(expected, State(table.doc, table.engine)), std::nullopt);
+    std::replace(expected.begin(), expected.end(), std::string("engine.newGame 1"),
+                 std::string("engine.newGame 0"));
+    std::replace(expected.begin(), expected.end(), std::string("engine.pieceMoving 1"),
+                 std::string("engine.pieceMoving 0"));
+    EXPECT_EQ(FirstDifference(expected, StateLines(table.doc, table.engine)), std::nullopt);
     EXPECT_FALSE(table.engine.Busy());
     EXPECT_EQ(CheckInvariants(table.doc), std::nullopt);
 
@@ -407,14 +358,14 @@ TEST_F(GuardCommandTest, ARefusedOrDeclinedLoadLeavesTheGameAsItWas) {
     engine.Roll();
     doc.title = "Partie";
     for (const auto& row : rows) {
-        const auto before = State(doc, engine);
+        const auto before = StateLines(doc, engine);
         ui.questions.clear();
         ui.yesNoAnswers = row.answers;
         const CDateiErgebnis result = engine.LoadGame(row.file);
         EXPECT_FALSE(result.ok) << row.name;
         EXPECT_EQ(result.message, row.message) << row.name;
         EXPECT_EQ(ui.questions.size(), row.questions) << row.name;
-        EXPECT_EQ(FirstDifference(before, State(doc, engine)), std::nullopt) << row.name;
+        EXPECT_EQ(FirstDifference(before, StateLines(doc, engine)), std::nullopt) << row.name;
     }
     std::filesystem::remove(damaged);
 }

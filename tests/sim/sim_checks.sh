@@ -108,7 +108,8 @@ help)
 dump_after_load)
     "$sim" --games 1 --max-turns 200 --seed 4 --save mid.kxs >/dev/null 2>&1
     "$sim" --load mid.kxs --dump >state.json
-    for key in current pot languageBase players fields rules knowledgeBonus insuranceFactor \
+    for key in current pot languageBase nextDraw players fields disasters rules settings engine \
+        reasons knowledgeBonus insuranceFactor gameStarted \
         cardValues diceBankLimit piecesHere wealthCap sitOut; do
         grep -q "\"$key\"" state.json || fail "dump lacks $key"
     done

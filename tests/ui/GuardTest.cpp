@@ -63,10 +63,10 @@ void DuringATurn(CTestWindow& w, const std::function<void()>& during) {
 // The game after the same first roll with nothing in between.
 std::vector<std::string> RolledAlone() {
     CTestWindow w;
-    const auto before = w.GameState();
+    const auto before = w.WholeState();
     w.Roll();
-    EXPECT_NE(w.GameState(), before);
-    return w.GameState();
+    EXPECT_NE(w.WholeState(), before);
+    return w.WholeState();
 }
 
 void NoFileWanted(CTestWindow& w) {
@@ -98,7 +98,7 @@ TEST(GuardTest, CommandsThatChangeTheGameAreOffDuringATurnAndRefusedWhenTheyStil
         EXPECT_EQ(w.answers.Messages(before), std::vector<QString>(offered, kWaitForTurn));
         EXPECT_EQ(w.answers.seen.size(), before + offered) << "a dialog opened";
     });
-    EXPECT_EQ(w.GameState(), alone);
+    EXPECT_EQ(FirstDifference(alone, w.WholeState()), std::nullopt);
     ExpectEnabled(w, false);
     EXPECT_TRUE(w.View().RollButton()->isEnabled());
 }
@@ -119,19 +119,19 @@ TEST(GuardTest, KeysRollButtonAndBoardClicksDoNothingDuringATurn) {
             QTest::mouseClick(&w.View(), Qt::LeftButton, {}, w.FieldCentre(field));
         EXPECT_EQ(w.answers.seen.size(), before) << "something answered during the turn";
     });
-    EXPECT_EQ(w.GameState(), alone);
+    EXPECT_EQ(FirstDifference(alone, w.WholeState()), std::nullopt);
 }
 
 TEST(GuardTest, KeysRollButtonAndBoardClicksWorkBetweenTurns) {
     CTestWindow w;
-    const auto before = w.GameState();
+    const auto before = w.WholeState();
     QTest::keyClick(&w.Frame(), Qt::Key_Space);
     EXPECT_TRUE(w.engine.status.gameStarted);
-    const auto rolled = w.GameState();
+    const auto rolled = w.WholeState();
     EXPECT_NE(rolled, before);
 
     QTest::mouseClick(w.View().RollButton(), Qt::LeftButton);
-    EXPECT_NE(w.GameState(), rolled);
+    EXPECT_NE(w.WholeState(), rolled);
 
     const int deeds = w.answers.Count<CUrkundeDlg>();
     QTest::mouseClick(&w.View(), Qt::LeftButton, {}, w.FieldCentre(3));
@@ -163,7 +163,7 @@ TEST_P(GuardCloseTest, ACloseDuringATurnIsCarriedOutWhenTheTurnReturns) {
         EXPECT_TRUE(w.Frame().isVisible());
     });
     EXPECT_FALSE(w.Frame().isVisible());
-    EXPECT_EQ(w.GameState(), alone);
+    EXPECT_EQ(FirstDifference(alone, w.WholeState()), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, GuardCloseTest,
@@ -188,7 +188,7 @@ TEST(GuardTest, AfterTheFirstRollTheQuestionComesAndNoKeepsTheGame) {
     CTestWindow w;
     NoFileWanted(w);
     w.Roll();
-    const auto rolled = w.GameState();
+    const auto rolled = w.WholeState();
     // Loading asks only once a file has been read (SaveLoadTest, GameLossTest).
     for (EBefehl command : {EBefehl::NewGame, EBefehl::Players, EBefehl::Settings}) {
         const size_t before = w.answers.seen.size();
@@ -196,7 +196,7 @@ TEST(GuardTest, AfterTheFirstRollTheQuestionComesAndNoKeepsTheGame) {
         w.Frame().Run(command);
         EXPECT_EQ(w.answers.Messages(before), std::vector<QString>{kAbortQuestion});
         EXPECT_EQ(w.answers.seen.size(), before + 1);
-        EXPECT_EQ(w.GameState(), rolled);
+        EXPECT_EQ(FirstDifference(rolled, w.WholeState()), std::nullopt);
         EXPECT_TRUE(w.engine.status.gameStarted);
     }
 

@@ -26,7 +26,7 @@ QString ShownText(QDialog* dialog) {
 TEST(HintTest, TheStrongPlayersAdviceIsShownAndChangesNothing) {
     CTestWindow w;
     PersonWithAChain(w);
-    const auto before = w.GameState();
+    const auto before = w.WholeState();
     const CZufall dice = w.doc.random;
     QString shown;
     QString title;
@@ -42,7 +42,7 @@ TEST(HintTest, TheStrongPlayersAdviceIsShownAndChangesNothing) {
     // depends on how far the look-ahead got in its time, so only its form is checked.
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_FALSE(shown.contains(QStringLiteral("Vorausschau"))) << shown.toStdString();
-    EXPECT_EQ(w.GameState(), before);
+    EXPECT_EQ(FirstDifference(before, w.WholeState()), std::nullopt);
     CZufall after = w.doc.random;
     CZufall expected = dice;
     for (int draw = 0; draw < 10; ++draw)

@@ -321,12 +321,12 @@ protected:
 
 TEST_F(SettingsCommandTest, NoToTheAbortQuestionLeavesTheGame) {
     w.Roll();
-    const auto before = w.GameState();
+    const auto before = w.WholeState();
     w.answers.replies = {QMessageBox::No};
     w.Frame().Run(EBefehl::Settings);
     EXPECT_EQ(w.answers.Messages(), std::vector<QString>{kAbortQuestion});
     EXPECT_EQ(w.answers.Count<CMyPropertySheet>(), 0);
-    EXPECT_EQ(w.GameState(), before);
+    EXPECT_EQ(FirstDifference(before, w.WholeState()), std::nullopt);
 }
 
 TEST_F(SettingsCommandTest, OkStoresTheValuesAndShowsTheNewPattern) {

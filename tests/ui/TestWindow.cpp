@@ -144,3 +144,7 @@ QPoint WidgetPoint(const CKontorixView& view, int x, int y) {
 std::vector<std::string> CTestWindow::GameState() const {
     return SavedGameLines(doc);
 }
+
+std::vector<std::string> CTestWindow::WholeState() const {
+    return StateLines(doc, engine);
+}

@@ -3,6 +3,7 @@
 #include "Kredit.h"
 #include "engine/Spielleitung.h"
 #include "files/Programmeinstellungen.h"
+#include "tools/state/Zustand.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/MainFrame.h"
 #include "ui/sound/Klang.h"
@@ -88,8 +89,12 @@ public:
     void Roll() { m_frame->Roll(); }
     // Where a click at the middle of the field lands on the view.
     QPoint FieldCentre(int field);
-    // The saved-game lines: everything a turn changes on the board and in the players.
+    // The saved-game lines: the board and the players, as a file keeps them.
     std::vector<std::string> GameState() const;
+    // Everything a command can change (StateLines): the saved game's values and what a file
+    // leaves out, such as the random stream, the engine's flags and the settings. Compared
+    // with FirstDifference, which names the first value that differs.
+    std::vector<std::string> WholeState() const;
 
     CDialogAnswerer answers;
 

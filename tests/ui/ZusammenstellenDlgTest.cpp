@@ -200,13 +200,13 @@ TEST(ZusammenstellenDlgTest, StageOfAWholeChainIsBooked) {
 
 TEST(ZusammenstellenDlgTest, CancelChangesNothing) {
     CTestWindow w;
-    const auto before = w.GameState();
+    const auto before = w.WholeState();
     CZusammenstellenDlg dialog(w.doc, kPharmacy, w.ui);
     dialog.show();
     dialog.OwnerRadio(0)->click();
     Button(dialog, w.doc, kOffsetCancel)->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(w.GameState(), before);
+    EXPECT_EQ(FirstDifference(before, w.WholeState()), std::nullopt);
 }
 
 // What the prices dialog books stays, even when the owner dialog is then cancelled.

@@ -135,6 +135,10 @@ const CKontorixDoc& CSimulator::Doc() const {
     return m_parts->doc;
 }
 
+const CSpielleitung& CSimulator::Engine() const {
+    return m_parts->engine;
+}
+
 std::optional<std::string> CSimulator::Prepare() {
     CKontorixDoc& doc = m_parts->doc;
     if (!m_privateConfigDir.empty()) {

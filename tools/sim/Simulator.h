@@ -65,6 +65,7 @@ struct CSimErgebnis {
 };
 
 class CKontorixDoc;
+class CSpielleitung;
 class CSimulator {
 public:
     explicit CSimulator(const CSimOptionen& options);
@@ -76,6 +77,7 @@ public:
     // The message for standard error when the state cannot be saved.
     std::optional<std::string> Save();
     const CKontorixDoc& Doc() const;
+    const CSpielleitung& Engine() const;
 
 private:
     void TallyLevels(CSimErgebnis& result, const std::array<int, kPlayerCount>& seatLevel,

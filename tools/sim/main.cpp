@@ -1,7 +1,7 @@
 #include "core/KontorixDoc.h"
 #include "tools/sim/Bericht.h"
 #include "tools/sim/Simulator.h"
-#include "tools/sim/Zustand.h"
+#include "tools/state/Zustand.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.dump) {
-        DumpState(std::cout, simulator.Doc());
+        DumpState(std::cout, simulator.Doc(), simulator.Engine());
         return 0;
     }
     if (options.players == 0)
