@@ -141,6 +141,41 @@ void CRechner::TradeRound() {
     }
 }
 
+bool CRechner::BuysShop(int field) {
+    const double start = Recorder().StartTiming();
+    const bool buys = WantsToBuy(field);
+    Recorder().RecordTime(Level(), start);
+    if (Recorder().explains)
+        Recorder().Explain(Player(), WhyBuys(field));
+    return buys;
+}
+
+bool CRechner::WantsToBuy(int field) {
+    return ComputerWantsToBuy(Doc(), field);
+}
+
+CGrund CRechner::WhyBuys(int field) {
+    return BuyReason(Doc(), field);
+}
+
+CAntwort CRechner::JudgeProposal(const CHandel& deal) {
+    return JudgeTrade(Doc(), deal);
+}
+
+CAntwort CRechner::JudgeTurnProposal(const CHandel& deal) {
+    return JudgeProposal(deal);
+}
+
+CAntwort CRechner::AnswerProposal(const CHandel& deal) {
+    const CAntwort answer = JudgeProposal(deal);
+    Recorder().Explain(Player(), answer.reason);
+    return answer;
+}
+
+bool CRechner::LikelyAccepts(const CHandel& deal) {
+    return JudgeProposal(deal).accepted;
+}
+
 bool CRechner::AnswerTurnProposal(const CHandel& deal) {
     const CAntwort answer = JudgeTurnProposal(deal);
     Recorder().Explain(Player(), answer.reason);
@@ -164,6 +199,10 @@ void CRechner::SellDownHere(CSpielleitung& engine) {
         engine.FrontEnd().InvalidateLevelStrip(f.index);
         engine.FrontEnd().RefreshPanel();
     }
+}
+
+void CRechner::Expand() {
+    BuildPlanned(PlanExpansion(Doc()));
 }
 
 void CRechner::BuildPlanned(const std::optional<std::vector<std::pair<int, int>>>& plan) {

@@ -7,10 +7,12 @@
 #include <vector>
 
 class CAufzeichnung;
+struct CGrund;
 
 // What every computer player does the same way, whatever its strength: the notices of its
 // doings, the question drawn blind, insurance, warnings, the casino's odds and the last resorts
-// when a fee is due. The strengths decide the rest.
+// when a fee is due. Where a strength states nothing of its own, it plays by the game's own
+// rules of thumb (the normal player's): buying, judging a proposal, building.
 class CRechner : public CPlatz {
 public:
     using CPlatz::CPlatz;
@@ -18,6 +20,8 @@ public:
     virtual EStaerke Level() const = 0;
 
     bool Person() const override { return false; }
+    // Decides by WantsToBuy, timed, and tells why.
+    bool BuysShop(int field) override;
     void ShopBought(int field) override;
     void AnnounceVisit(int field) override;
     std::string MailText(const CPostkarte& card) override;
@@ -31,11 +35,14 @@ public:
     void GoesBankrupt(long long need) override;
     void StartOfTurn() override;
     bool AnswerTurnProposal(const CHandel& deal) override;
+    // Decides by JudgeProposal and tells why.
+    CAntwort AnswerProposal(const CHandel& deal) override;
+    bool LikelyAccepts(const CHandel& deal) override;
 
     // The parts of the start of a turn, one by one.
     virtual void TradeRound();
     virtual void SellDown();
-    virtual void Expand() = 0;
+    virtual void Expand();
     void Deposits();
     // Takes out the insurances of its whole chains that it can afford, if it wants them.
     void InsuranceRound();
@@ -57,8 +64,13 @@ protected:
     void BuildPlanned(const std::optional<std::vector<std::pair<int, int>>>& plan);
     // The proposal this seat makes, adjusted; false when it makes none after all.
     virtual bool Proposes(CHandel&) { return true; }
+    // Whether to buy the unowned shop, and why, by the strength's rule.
+    virtual bool WantsToBuy(int field);
+    virtual CGrund WhyBuys(int field);
+    // The answer to a proposal, with its reason, by the strength's rule.
+    virtual CAntwort JudgeProposal(const CHandel& deal);
     // The answer to another computer's proposal, before it is shown.
-    virtual CAntwort JudgeTurnProposal(const CHandel& deal) = 0;
+    virtual CAntwort JudgeTurnProposal(const CHandel& deal);
     // The stake in the casino, in thousandths of the cash.
     virtual int CasinoShare() = 0;
     // Whether the seat raises what it lacks for a payment before it pays.

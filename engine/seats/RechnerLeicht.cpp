@@ -10,27 +10,16 @@ constexpr int kEasyCasinoShare = 100;
 
 } // namespace
 
-bool CRechnerLeicht::BuysShop(int field) {
-    const double start = Recorder().StartTiming();
-    const bool buys = EasyWantsToBuy(Doc(), field);
-    Recorder().RecordTime(Level(), start);
-    if (Recorder().explains)
-        Recorder().Explain(Player(), EasyBuyReason(Doc(), field));
-    return buys;
+bool CRechnerLeicht::WantsToBuy(int field) {
+    return EasyWantsToBuy(Doc(), field);
 }
 
-CAntwort CRechnerLeicht::JudgeTurnProposal(const CHandel& deal) {
+CGrund CRechnerLeicht::WhyBuys(int field) {
+    return EasyBuyReason(Doc(), field);
+}
+
+CAntwort CRechnerLeicht::JudgeProposal(const CHandel& deal) {
     return EasyJudgesTrade(Doc(), deal);
-}
-
-CAntwort CRechnerLeicht::AnswerProposal(const CHandel& deal) {
-    const CAntwort answer = EasyJudgesTrade(Doc(), deal);
-    Recorder().Explain(Player(), answer.reason);
-    return answer;
-}
-
-bool CRechnerLeicht::LikelyAccepts(const CHandel& deal) {
-    return EasyJudgesTrade(Doc(), deal).accepted;
 }
 
 void CRechnerLeicht::Expand() {

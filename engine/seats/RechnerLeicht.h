@@ -10,13 +10,12 @@ public:
     using CRechner::CRechner;
 
     EStaerke Level() const override { return EStaerke::Leicht; }
-    bool BuysShop(int field) override;
-    CAntwort AnswerProposal(const CHandel& deal) override;
-    bool LikelyAccepts(const CHandel& deal) override;
     void TradeRound() override {}
     void Expand() override;
 
 protected:
-    CAntwort JudgeTurnProposal(const CHandel& deal) override;
+    bool WantsToBuy(int field) override;
+    CGrund WhyBuys(int field) override;
+    CAntwort JudgeProposal(const CHandel& deal) override;
     int CasinoShare() override;
 };

@@ -2,20 +2,16 @@
 
 #include "engine/seats/Rechner.h"
 
-// The normal computer player: the game's own rules of thumb. It buys what does not leave it
-// short of the largest visit fee it may meet, trades for the shop that completes a chain,
-// spreads its stages over its chains, takes every proposal of another computer and pays its
-// fees without selling anything first.
+// The normal computer player: the game's own rules of thumb, which CRechner plays. It buys what
+// does not leave it short of the largest visit fee it may meet, trades for the shop that
+// completes a chain, spreads its stages over its chains, takes every proposal of another
+// computer and pays its fees without selling anything first.
 class CRechnerNormal : public CRechner {
 public:
     using CRechner::CRechner;
 
     EStaerke Level() const override { return EStaerke::Normal; }
-    bool BuysShop(int field) override;
-    CAntwort AnswerProposal(const CHandel& deal) override;
-    bool LikelyAccepts(const CHandel& deal) override;
     bool TakesEveryTurnProposal() const override { return true; }
-    void Expand() override;
 
 protected:
     CAntwort JudgeTurnProposal(const CHandel& deal) override;

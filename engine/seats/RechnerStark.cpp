@@ -72,7 +72,7 @@ bool CRechnerStark::BuysShop(int field) {
         Recorder().Explain(self, {kOffsetReasonSkipsShop, {}, field});
         return false;
     }
-    const bool usual = ComputerWantsToBuy(doc, field);
+    const bool usual = WantsToBuy(field);
     const CZug buy = [field](CSpielleitung& e) { e.BuyShop(field); };
     const CZug skip = [](CSpielleitung&) {};
     const CAbwaegung weighed =
@@ -113,7 +113,7 @@ bool CRechnerStark::Proposes(CHandel& deal) {
     return proposes;
 }
 
-CAntwort CRechnerStark::JudgeTurnProposal(const CHandel& deal) {
+CAntwort CRechnerStark::JudgeProposal(const CHandel& deal) {
     const CZug decline = [](CSpielleitung&) {};
     const CZug accept = [deal](CSpielleitung& e) { e.BookDeal(deal); };
     const CAbwaegung weighed = Weigh(Player(), false, {decline, accept});
@@ -123,14 +123,8 @@ CAntwort CRechnerStark::JudgeTurnProposal(const CHandel& deal) {
     return answer;
 }
 
-CAntwort CRechnerStark::AnswerProposal(const CHandel& deal) {
-    const CAntwort answer = JudgeTurnProposal(deal);
-    Recorder().Explain(Player(), answer.reason);
-    return answer;
-}
-
 bool CRechnerStark::LikelyAccepts(const CHandel& deal) {
-    return JudgeTrade(Doc(), deal).accepted;
+    return CRechner::JudgeProposal(deal).accepted;
 }
 
 // ---- Selling and building -----------------------------------------------------------------

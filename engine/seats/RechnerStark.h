@@ -17,7 +17,7 @@ public:
 
     EStaerke Level() const override { return EStaerke::Stark; }
     bool BuysShop(int field) override;
-    CAntwort AnswerProposal(const CHandel& deal) override;
+    // Guesses by the normal rule: looking ahead only to guess would cost too much.
     bool LikelyAccepts(const CHandel& deal) override;
     void SellDown() override;
     void Expand() override;
@@ -27,7 +27,7 @@ public:
 
 protected:
     bool Proposes(CHandel& deal) override;
-    CAntwort JudgeTurnProposal(const CHandel& deal) override;
+    CAntwort JudgeProposal(const CHandel& deal) override;
     int CasinoShare() override;
     bool WantsInsurance() override;
     bool DecidesDeposit() override;

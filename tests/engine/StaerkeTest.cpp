@@ -166,6 +166,28 @@ TEST_P(ChainTradeTest, OnlyTheEasyPlayerHandsAWholeChainToAnOpponent) {
     EXPECT_EQ(answer.accepted, GetParam() == EStaerke::Leicht);
 }
 
+// The hint asks whether a partner would probably take a deal: a guess that decides nothing and
+// tells no reason. Easy and normal guess their own answer; the strong player guesses by the
+// normal rule, since looking ahead only to guess would cost too much.
+TEST_P(ChainTradeTest, AGuessDecidesNothing) {
+    MidGame();
+    Player(0).computer = false;
+    Player(2).strength = GetParam();
+    Funds(2, 15000);
+    Stand(2, 35);
+    Stand(0, 2);
+    doc.current = 0;
+    const CHandel deal{0, 2, {}, {9}, 2900, 0};
+    const size_t reasons = engine.Reasons().size();
+    const bool guess = engine.Seat(2).LikelyAccepts(deal);
+    EXPECT_EQ(engine.Reasons().size(), reasons);
+    EXPECT_EQ(guess, GetParam() == EStaerke::Leicht ? EasyJudgesTrade(doc, deal).accepted
+                                                    : JudgeTrade(doc, deal).accepted);
+    if (GetParam() != EStaerke::Stark) {
+        EXPECT_EQ(guess, engine.ComputerAnswersProposal(deal).accepted);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, ChainTradeTest,
                          ::testing::Values(EStaerke::Leicht, EStaerke::Normal, EStaerke::Stark));
 

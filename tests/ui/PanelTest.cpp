@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <gtest/gtest.h>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -99,6 +100,44 @@ private:
     mutable CEngine m_engine;
 };
 
+// The board view alone, on a document of its own in a layout and a language. The test
+// arranges the document, then shows the view and reads what it draws.
+class CPanelBoard {
+public:
+    CPanelBoard(bool large, int languageBase) : doc(Start(large, languageBase)), m_large(large) {
+        OpenDocument(doc);
+    }
+
+    CKontorixView& Show() {
+        m_view = std::make_unique<CKontorixView>(doc, m_status, m_large);
+        m_view->resize(m_view->LogicalSize());
+        m_view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_view.get()));
+        return *m_view;
+    }
+    // Every text the shown view draws.
+    std::vector<CTextRecorder::CText> Texts() {
+        CTextRecorder recorder(m_view->size());
+        m_view->render(&recorder);
+        return recorder.texts;
+    }
+
+    CKontorixDoc doc;
+
+private:
+    static CDokumentStart Start(bool large, int languageBase) {
+        CDokumentStart start;
+        start.dataDirs = {KONTORIX_DATA_DIR};
+        start.languageBase = languageBase;
+        start.largeLayout = large;
+        return start;
+    }
+
+    bool m_large;
+    const CSpielstatus m_status;
+    std::unique_ptr<CKontorixView> m_view;
+};
+
 // A text of the panel: what, its left edge and the top of the line it stands on.
 using CPanelText = std::tuple<QString, int, int>;
 
@@ -112,17 +151,15 @@ void PrintTo(const CPanelRow& row, std::ostream* out) {
     *out << row.name;
 }
 
-class PanelTest : public ::testing::TestWithParam<CPanelRow> {};
+class PanelTest : public ::testing::TestWithParam<CPanelRow> {
+protected:
+    const bool large = GetParam().large;
+    CPanelBoard board{large, kGerman};
+    CKontorixDoc& doc = board.doc;
+};
 
 // Anna plays, Bert went bankrupt, Cleo has the turn and is in debt, Dirk does not play.
 TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
-    const bool large = GetParam().large;
-    CDokumentStart start;
-    start.dataDirs = {KONTORIX_DATA_DIR};
-    start.languageBase = kGerman;
-    start.largeLayout = large;
-    CKontorixDoc doc(start);
-    OpenDocument(doc);
     const char* names[] = {"Anna", "Bert", "Cleo", "Dirk"};
     for (int p = 0; p < kPlayerCount; ++p)
         doc.players[p].name = names[p];
@@ -132,14 +169,7 @@ TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
     doc.players[2].cash = -500;
     doc.players[3].takesPart = false;
     doc.current = 2;
-    const CSpielstatus status;
-    CKontorixView view(doc, status, large);
-    view.resize(view.LogicalSize());
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-
-    CTextRecorder recorder(view.size());
-    view.render(&recorder);
+    board.Show();
 
     const CLayout& layout = Layout(large);
     const int x = layout.panelX;
@@ -149,7 +179,7 @@ TEST_P(PanelTest, ShowsNamesMoneyDashesAndTheTurnMarker) {
         tops.push_back(y + 30);
     }
     std::vector<CPanelText> shown;
-    for (const auto& t : recorder.texts) {
+    for (const auto& t : board.Texts()) {
         if (t.at.x() < x - 30 || t.at.y() > layout.panel.bottom)
             continue;
         // The line whose top is the nearest above the base line.
@@ -191,22 +221,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PanelTest,
 // The largest and smallest amounts fit their column whole, in both layouts.
 TEST(PanelAmountTest, EveryAmountFitsItsColumn) {
     for (const bool large : {true, false}) {
-        CDokumentStart start;
-        start.dataDirs = {KONTORIX_DATA_DIR};
-        start.languageBase = kEnglish;
-        start.largeLayout = large;
-        CKontorixDoc doc(start);
-        OpenDocument(doc);
-        doc.players[0].cash = INT_MIN;
-        GiveCredit(doc, 0, INT_MAX);
-        const CSpielstatus status;
-        CKontorixView view(doc, status, large);
-        view.resize(view.LogicalSize());
-        CTextRecorder recorder(view.size());
-        view.render(&recorder);
+        CPanelBoard board(large, kEnglish);
+        board.doc.players[0].cash = INT_MIN;
+        GiveCredit(board.doc, 0, INT_MAX);
+        board.Show();
         const int x = Layout(large).panelX;
         int found = 0;
-        for (const auto& t : recorder.texts) {
+        for (const auto& t : board.Texts()) {
             const int left = t.text == QStringLiteral("-2147483648")  ? x + 100
                              : t.text == QStringLiteral("2147483647") ? x + 200
                                                                       : -1;
@@ -224,13 +245,6 @@ TEST(PanelAmountTest, EveryAmountFitsItsColumn) {
 // A computer's seat shows a small computer by the name, its lit bars the strength; resting the
 // mouse on a row or a shop tells what the board only shows in colours.
 TEST_P(PanelTest, ComputerSeatsAndShopsExplainThemselves) {
-    const bool large = GetParam().large;
-    CDokumentStart start;
-    start.dataDirs = {KONTORIX_DATA_DIR};
-    start.languageBase = kGerman;
-    start.largeLayout = large;
-    CKontorixDoc doc(start);
-    OpenDocument(doc);
     doc.players[0].name = "Anna";
     doc.players[0].computer = false;
     doc.players[1].name = "Bartholomäus von Bergen";
@@ -243,16 +257,12 @@ TEST_P(PanelTest, ComputerSeatsAndShopsExplainThemselves) {
     doc.fields[1].owner = 1;
     doc.fields[1].level = 2;
     doc.fields[3].level = 0;
-    const CSpielstatus status;
-    CKontorixView view(doc, status, large);
-    view.resize(view.LogicalSize());
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    CKontorixView& view = board.Show();
 
     const CLayout& layout = Layout(large);
     EXPECT_TRUE(view.ComputerIconRect(0).isEmpty()) << "a person";
     EXPECT_TRUE(view.ComputerIconRect(3).isEmpty()) << "not playing";
-    const QImage board = view.grab().toImage();
+    const QImage picture = view.grab().toImage();
     std::vector<QImage> icons;
     for (int player : {1, 2}) {
         const QRect icon = view.ComputerIconRect(player);
@@ -261,7 +271,7 @@ TEST_P(PanelTest, ComputerSeatsAndShopsExplainThemselves) {
         EXPECT_GT(icon.left(), layout.panelX) << player;
         EXPECT_LE(icon.right(), layout.panelX + 95) << player;
         EXPECT_EQ(icon.top(), layout.panelRowY[player]) << player;
-        icons.push_back(board.copy(icon));
+        icons.push_back(picture.copy(icon));
     }
     EXPECT_NE(icons[0], icons[1]) << "the strengths look alike";
 
@@ -287,7 +297,7 @@ TEST_P(PanelTest, ComputerSeatsAndShopsExplainThemselves) {
     const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));
     folder.mkpath(QStringLiteral("."));
     const QString suffix = large ? QStringLiteral("large") : QStringLiteral("small");
-    board.save(folder.filePath(QStringLiteral("board-panel-%1-de.png").arg(suffix)));
+    picture.save(folder.filePath(QStringLiteral("board-panel-%1-de.png").arg(suffix)));
     QToolTip::showText(view.mapToGlobal(view.ToWidget(shop).center()), shopTip, &view);
     QTest::qWait(50);
     for (QWidget* top : QApplication::topLevelWidgets())
