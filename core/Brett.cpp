@@ -11,11 +11,11 @@ struct CStreifenMasse {
 };
 
 CStreifenMasse Measures(int field, bool largeLayout) {
-    const CPunkt origin = FieldOrigin(field, largeLayout);
+    const CPoint origin = FieldOrigin(field, largeLayout);
     return {origin.x, origin.y, FieldSize(largeLayout)};
 }
 
-CRechteck Shifted(CRechteck r) {
+CRect Shifted(CRect r) {
     return {r.left + kBoardOrigin.x, r.top + kBoardOrigin.y, r.right + kBoardOrigin.x,
             r.bottom + kBoardOrigin.y};
 }
@@ -26,7 +26,7 @@ bool IsCorner(int field) {
 
 } // namespace
 
-CRechteck FieldRect(int field, bool largeLayout) {
+CRect FieldRect(int field, bool largeLayout) {
     if (!IsValidField(field))
         return {};
     const auto [x, y, size] = Measures(field, largeLayout);
@@ -34,7 +34,7 @@ CRechteck FieldRect(int field, bool largeLayout) {
 }
 
 // The strips next to a corner are shortened so that they meet the strips of the other side.
-std::optional<CRechteck> OwnerStripRect(int field, bool largeLayout) {
+std::optional<CRect> OwnerStripRect(int field, bool largeLayout) {
     if (!IsValidField(field) || IsCorner(field))
         return std::nullopt;
     const auto [x, y, L] = Measures(field, largeLayout);
@@ -53,7 +53,7 @@ std::optional<CRechteck> OwnerStripRect(int field, bool largeLayout) {
     return Shifted({x - T - 2, top, x - 1, bottom});
 }
 
-std::optional<CRechteck> LevelStripRect(int field, bool largeLayout) {
+std::optional<CRect> LevelStripRect(int field, bool largeLayout) {
     if (!IsValidField(field) || IsCorner(field))
         return std::nullopt;
     const auto [x, y, L] = Measures(field, largeLayout);

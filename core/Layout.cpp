@@ -44,7 +44,7 @@ int FieldSize(bool largeLayout) {
     return largeLayout ? 54 : 37;
 }
 
-CPunkt FieldOrigin(int index, bool largeLayout) {
+CPoint FieldOrigin(int index, bool largeLayout) {
     auto c = [largeLayout](int k) { return largeLayout ? 578 - 56 * k : 402 - 39 * k; };
     if (index <= 10)
         return {c(index), c(0)};
@@ -55,12 +55,12 @@ CPunkt FieldOrigin(int index, bool largeLayout) {
     return {c(0), c(40 - index)};
 }
 
-CPunkt PieceCorner(int player, int position, bool largeLayout) {
+CPoint PieceCorner(int player, int position, bool largeLayout) {
     if (IsValidField(position)) {
-        const CPunkt field = FieldOrigin(position, largeLayout);
+        const CPoint field = FieldOrigin(position, largeLayout);
         return {field.x + kBoardOrigin.x, field.y + kBoardOrigin.y};
     }
-    return IsValidPlayer(player) ? Layout(largeLayout).homes[player] : CPunkt{};
+    return IsValidPlayer(player) ? Layout(largeLayout).homes[player] : CPoint{};
 }
 
 const char* BoardPictureFor(int pattern, bool largeLayout) {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // A point in the layout's logical pixels.
-struct CPunkt {
+struct CPoint {
     int x;
     int y;
 };
@@ -21,25 +21,25 @@ struct CLayout {
     int pieceSize;
     int panelX;
     std::array<int, kPlayerCount> panelRowY;
-    std::array<CPunkt, kPlayerCount> homes;
+    std::array<CPoint, kPlayerCount> homes;
     int separatorBelowRow;
     struct {
         int left, top, right, bottom;
     } panel;
-    CPunkt rollButton;
+    CPoint rollButton;
     const char* defaultBoardPicture;
 };
 
-inline constexpr CPunkt kBoardOrigin = {5, 5};
+inline constexpr CPoint kBoardOrigin = {5, 5};
 
 const CLayout& Layout(bool largeLayout);
 
 // Top-left corner of a field on the board picture, in the large (54 px) or small (37 px) layout.
-CPunkt FieldOrigin(int index, bool largeLayout);
+CPoint FieldOrigin(int index, bool largeLayout);
 int FieldSize(bool largeLayout);
 // Top-left corner of a lone piece: on its field (position 0..39), else at the player's home.
 // The saved game records this point.
-CPunkt PieceCorner(int player, int position, bool largeLayout);
+CPoint PieceCorner(int player, int position, bool largeLayout);
 
 inline constexpr int kBoardPatternCount = 5;
 // The board picture of a board pattern (1..kBoardPatternCount) in the layout; null for any

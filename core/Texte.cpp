@@ -23,10 +23,10 @@ constexpr CTextEintrag kEnglishTexts[] = {
 #include "res/strings_en.inc"
 };
 
-using CTabelle = std::unordered_map<int, std::string>;
+using CTextTable = std::unordered_map<int, std::string>;
 
-CTabelle BuildTable(std::span<const CTextEintrag> base, std::span<const CTextEintrag> overrides) {
-    CTabelle table;
+CTextTable BuildTable(std::span<const CTextEintrag> base, std::span<const CTextEintrag> overrides) {
+    CTextTable table;
     for (const auto& e : base)
         table[e.offset] = e.text;
     for (const auto& e : overrides)
@@ -34,9 +34,9 @@ CTabelle BuildTable(std::span<const CTextEintrag> base, std::span<const CTextEin
     return table;
 }
 
-const CTabelle& Table(int languageBase) {
-    static const CTabelle german = BuildTable(kGermanTexts, {});
-    static const CTabelle english = BuildTable(kGermanTexts, kEnglishTexts);
+const CTextTable& Table(int languageBase) {
+    static const CTextTable german = BuildTable(kGermanTexts, {});
+    static const CTextTable english = BuildTable(kGermanTexts, kEnglishTexts);
     return languageBase == kGerman ? german : english;
 }
 

@@ -63,7 +63,7 @@ std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& data
     return FindFile(dataDirs, name);
 }
 
-CDateisuche::CDateisuche(std::chrono::steady_clock::duration recheck, CUhr clock)
+CDateisuche::CDateisuche(std::chrono::steady_clock::duration recheck, CClock clock)
     : m_recheck(recheck), m_clock(std::move(clock)) {}
 
 const std::filesystem::path& CDateisuche::Find(const std::vector<std::filesystem::path>& dataDirs,

@@ -28,10 +28,10 @@ std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& data
 // so a file put into a folder that comes first is noticed then.
 class CDateisuche {
 public:
-    using CUhr = std::function<std::chrono::steady_clock::time_point()>;
+    using CClock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit CDateisuche(std::chrono::steady_clock::duration recheck = std::chrono::seconds(1),
-                         CUhr clock = std::chrono::steady_clock::now);
+                         CClock clock = std::chrono::steady_clock::now);
 
     // Valid until the next call.
     const std::filesystem::path& Find(const std::vector<std::filesystem::path>& dataDirs,
@@ -45,7 +45,7 @@ private:
     };
 
     std::chrono::steady_clock::duration m_recheck;
-    CUhr m_clock;
+    CClock m_clock;
     std::vector<std::filesystem::path> m_dataDirs;
     std::unordered_map<std::string, CFund> m_found;
 };

@@ -18,7 +18,7 @@ constexpr int kMinWealthCap = 50000;
 constexpr int kMaxFontWeight = 1000;
 
 // One line of the file: how it is written from the game and read back into it.
-struct CZeile {
+struct CConfigLine {
     std::function<std::string(const CKontorixDoc&)> write;
     std::function<void(CKontorixDoc&, const std::string&)> read;
 };
@@ -55,35 +55,35 @@ int Short(const std::string& line) {
     return static_cast<std::int16_t>(ParseNumber(line));
 }
 
-CZeile FlagLine(bool CKontorixDoc::*member) {
+CConfigLine FlagLine(bool CKontorixDoc::*member) {
     return {[member](const CKontorixDoc& d) { return Flag(d.*member); },
             [member](CKontorixDoc& d, const std::string& l) { d.*member = ReadFlag(l); }};
 }
 
-CZeile NumberLine(int CKontorixDoc::*member, int low, int high) {
+CConfigLine NumberLine(int CKontorixDoc::*member, int low, int high) {
     return {[member](const CKontorixDoc& d) { return std::to_string(d.*member); },
             [=](CKontorixDoc& d, const std::string& l) {
                 d.*member = InRange(ParseNumber(l), low, high, Defaults().*member);
             }};
 }
 
-CZeile TextLine(std::string CKontorixDoc::*member) {
+CConfigLine TextLine(std::string CKontorixDoc::*member) {
     return {[member](const CKontorixDoc& d) { return OneLine(d.*member); },
             [member](CKontorixDoc& d, const std::string& l) { d.*member = l; }};
 }
 
-CZeile ColourLine(CFarbe CKontorixDoc::*member) {
+CConfigLine ColourLine(CFarbe CKontorixDoc::*member) {
     return {[member](const CKontorixDoc& d) { return ColourText(d.*member); },
             [member](CKontorixDoc& d, const std::string& l) { d.*member = ReadColour(l); }};
 }
 
-CZeile MessageLine(EMeldung which) {
+CConfigLine MessageLine(EMeldung which) {
     const auto k = static_cast<size_t>(which);
     return {[k](const CKontorixDoc& d) { return Flag(d.messages[k]); },
             [k](CKontorixDoc& d, const std::string& l) { d.messages[k] = ReadFlag(l); }};
 }
 
-void AddPlayerLines(std::vector<CZeile>& lines, int p) {
+void AddPlayerLines(std::vector<CConfigLine>& lines, int p) {
     auto player = [p](CKontorixDoc& d) -> CSpieler& { return d.players[p]; };
     auto cplayer = [p](const CKontorixDoc& d) -> const CSpieler& { return d.players[p]; };
     lines.push_back(
@@ -107,12 +107,12 @@ void AddPlayerLines(std::vector<CZeile>& lines, int p) {
                      [=](CKontorixDoc& d, const std::string& l) { player(d).questionFile = l; }});
 }
 
-void AddFieldSoundLine(std::vector<CZeile>& lines, int f) {
+void AddFieldSoundLine(std::vector<CConfigLine>& lines, int f) {
     lines.push_back({[f](const CKontorixDoc& d) { return OneLine(d.fieldSounds[f]); },
                      [f](CKontorixDoc& d, const std::string& l) { d.fieldSounds[f] = l; }});
 }
 
-void AddFontLines(std::vector<CZeile>& lines) {
+void AddFontLines(std::vector<CConfigLine>& lines) {
     lines.push_back({[](const CKontorixDoc& d) { return OneLine(d.messageFont.face); },
                      [](CKontorixDoc& d, const std::string& l) { d.messageFont.face = l; }});
     lines.push_back({[](const CKontorixDoc& d) { return std::to_string(d.messageFont.size); },
@@ -130,7 +130,7 @@ void AddFontLines(std::vector<CZeile>& lines) {
          [](CKontorixDoc& d, const std::string& l) { d.messageFont.italic = Short(l); }});
 }
 
-void AddCardValueLines(std::vector<CZeile>& lines) {
+void AddCardValueLines(std::vector<CConfigLine>& lines) {
     for (size_t k = 0; k < 8; ++k)
         lines.push_back({[k](const CKontorixDoc& d) { return std::to_string(d.cardValues[k]); },
                          [k](CKontorixDoc& d, const std::string& l) {
@@ -139,7 +139,7 @@ void AddCardValueLines(std::vector<CZeile>& lines) {
                          }});
 }
 
-CZeile WealthCapLine() {
+CConfigLine WealthCapLine() {
     return {[](const CKontorixDoc& d) { return std::to_string(d.players[0].wealthCap); },
             [](CKontorixDoc& d, const std::string& l) {
                 const int cap = InRange(ParseNumber(l), kMinWealthCap, CSpieler::kMaxWealthCap,
@@ -149,7 +149,7 @@ CZeile WealthCapLine() {
             }};
 }
 
-CZeile LanguageLine() {
+CConfigLine LanguageLine() {
     return {[](const CKontorixDoc& d) { return std::to_string(d.languageBase); },
             [](CKontorixDoc& d, const std::string& l) {
                 const int base = ParseNumber(l);
@@ -158,7 +158,7 @@ CZeile LanguageLine() {
             }};
 }
 
-CZeile DiceBankLine() {
+CConfigLine DiceBankLine() {
     return {[](const CKontorixDoc& d) { return std::to_string(d.diceBankSetting); },
             [](CKontorixDoc& d, const std::string& l) {
                 d.diceBankSetting = InRange(ParseNumber(l), 3, 4, Defaults().diceBankSetting);
@@ -166,9 +166,9 @@ CZeile DiceBankLine() {
 }
 
 // Lines 2..108 in file order.
-std::vector<CZeile> BuildLines() {
+std::vector<CConfigLine> BuildLines() {
     using D = CKontorixDoc;
-    std::vector<CZeile> lines;
+    std::vector<CConfigLine> lines;
     for (int p = 0; p < kPlayerCount; ++p)
         AddPlayerLines(lines, p);
     for (int f = 0; f < kFieldCount; ++f)
@@ -209,8 +209,8 @@ std::vector<CZeile> BuildLines() {
     return lines;
 }
 
-const std::vector<CZeile>& Lines() {
-    static const std::vector<CZeile> lines = BuildLines();
+const std::vector<CConfigLine>& Lines() {
+    static const std::vector<CConfigLine> lines = BuildLines();
     return lines;
 }
 

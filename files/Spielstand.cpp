@@ -18,9 +18,9 @@ namespace {
 constexpr int kStoredStages = 5; // the last stage's price and yield stay the catalogue's
 
 // The lines of a file one after the other; past its end every line is empty.
-class CLeser {
+class CLineReader {
 public:
-    explicit CLeser(const std::vector<std::string>& lines) : m_lines(lines) {}
+    explicit CLineReader(const std::vector<std::string>& lines) : m_lines(lines) {}
     std::string Text() { return m_next < m_lines.size() ? m_lines[m_next++] : std::string(); }
     int Number() { return ParseNumber(Text()); }
     bool Flag() { return Number() != 0; }
@@ -62,7 +62,7 @@ struct CStand {
     int pot = 0;
 };
 
-CSpielerStand ReadPlayer(CLeser& in) {
+CSpielerStand ReadPlayer(CLineReader& in) {
     CSpielerStand p;
     p.name = PlayerName(in.Text());
     p.takesPart = in.Flag();
@@ -79,7 +79,7 @@ CSpielerStand ReadPlayer(CLeser& in) {
     return p;
 }
 
-CFeldStand ReadField(CLeser& in) {
+CFeldStand ReadField(CLineReader& in) {
     CFeldStand f;
     for (auto& price : f.prices)
         price = in.Number();
@@ -94,7 +94,7 @@ CFeldStand ReadField(CLeser& in) {
 }
 
 CStand ReadStand(const std::vector<std::string>& lines) {
-    CLeser in(lines);
+    CLineReader in(lines);
     CStand stand;
     for (auto& p : stand.players)
         p = ReadPlayer(in);
@@ -238,8 +238,8 @@ std::string Flag(bool value) {
 // file keeps their lines.
 void AddPlayerLines(std::vector<std::string>& out, const CKontorixDoc& doc, const CSpieler& p) {
     const CLayout& layout = Layout(doc.largeLayout);
-    const CPunkt piece = PieceCorner(p.index, p.position, doc.largeLayout);
-    const CPunkt home = layout.homes[p.index];
+    const CPoint piece = PieceCorner(p.index, p.position, doc.largeLayout);
+    const CPoint home = layout.homes[p.index];
     out.push_back(OneLine(p.name));
     out.push_back(Flag(p.takesPart));
     out.push_back(Flag(p.inGame));

@@ -38,12 +38,12 @@ double Score(const CKontorixDoc& doc, const CSpielleitung& engine, int self, boo
     return total > 0 ? std::max(doc.players[self].wealth, 0) / total : 0.0;
 }
 
-struct CPaar {
+struct CEstimate {
     double mean = 0;
     double error = 0;
 };
 
-CPaar Difference(const std::vector<double>& a, const std::vector<double>& b) {
+CEstimate Difference(const std::vector<double>& a, const std::vector<double>& b) {
     const size_t n = a.size();
     double sum = 0;
     for (size_t i = 0; i < n; ++i)
@@ -144,7 +144,7 @@ CAbwaegung CVorausschau::Weigh(const CKontorixDoc& doc, int self, bool turnEnds,
         for (size_t i = 0; i < n && (clear || allSame); ++i) {
             if (i == best)
                 continue;
-            const CPaar d = Difference(outcomes[best], outcomes[i]);
+            const CEstimate d = Difference(outcomes[best], outcomes[i]);
             clear = clear && d.mean - kClearlyBest * d.error > 0;
             allSame = allSame && d.mean == 0 && d.error == 0;
         }
@@ -155,7 +155,7 @@ CAbwaegung CVorausschau::Weigh(const CKontorixDoc& doc, int self, bool turnEnds,
         result.scores[i] =
             std::accumulate(outcomes[i].begin(), outcomes[i].end(), 0.0) / result.rounds;
     if (best != 0) {
-        const CPaar d = Difference(outcomes[best], outcomes[0]);
+        const CEstimate d = Difference(outcomes[best], outcomes[0]);
         if (d.mean - kBetterThanUsual * d.error <= 0)
             best = 0;
     }

@@ -5,8 +5,8 @@
 namespace {
 
 TEST(BoardGeometryTest, StripsOfFieldElevenInTheLargeLayout) {
-    EXPECT_EQ(OwnerStripRect(11, true), (CRechteck{79, 527, 96, 564}));
-    EXPECT_EQ(LevelStripRect(11, true), (CRechteck{7, 527, 22, 582}));
+    EXPECT_EQ(OwnerStripRect(11, true), (CRect{79, 527, 96, 564}));
+    EXPECT_EQ(LevelStripRect(11, true), (CRect{7, 527, 22, 582}));
 }
 
 TEST(BoardGeometryTest, CornersHaveNoStrips) {
@@ -24,8 +24,8 @@ TEST(BoardGeometryTest, CornersHaveNoStrips) {
 TEST(BoardGeometryTest, StripsMeetWithoutOverlapAtTheCorners) {
     for (bool large : {true, false}) {
         for (auto [a, b] : {std::pair{9, 11}, {19, 21}, {29, 31}, {39, 1}}) {
-            const CRechteck s = *OwnerStripRect(a, large);
-            const CRechteck t = *OwnerStripRect(b, large);
+            const CRect s = *OwnerStripRect(a, large);
+            const CRect t = *OwnerStripRect(b, large);
             const bool overlap =
                 s.left <= t.right && t.left <= s.right && s.top <= t.bottom && t.top <= s.bottom;
             EXPECT_FALSE(overlap) << a << " and " << b << (large ? " large" : " small");

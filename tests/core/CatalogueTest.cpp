@@ -204,11 +204,11 @@ class GeometryTest : public ::testing::TestWithParam<CEcke> {};
 
 TEST_P(GeometryTest, FieldSitsOnItsSideOfTheBoard) {
     const CEcke& row = GetParam();
-    const CPunkt large = FieldOrigin(row.field, true);
+    const CPoint large = FieldOrigin(row.field, true);
     EXPECT_EQ(large.x, row.largeX);
     EXPECT_EQ(large.y, row.largeY);
     EXPECT_EQ(FieldSize(true), 54);
-    const CPunkt small = FieldOrigin(row.field, false);
+    const CPoint small = FieldOrigin(row.field, false);
     EXPECT_EQ(small.x, row.smallX);
     EXPECT_EQ(small.y, row.smallY);
     EXPECT_EQ(FieldSize(false), 37);

@@ -55,7 +55,7 @@ TEST_P(BoardHitTest, EveryFieldIsHitUpToItsBordersAndMissedOutside) {
         return clicked;
     };
     for (int field = 0; field < kFieldCount; ++field) {
-        const CRechteck r = FieldRect(field, row.large);
+        const CRect r = FieldRect(field, row.large);
         const int midX = (r.left + r.right) / 2;
         const int midY = (r.top + r.bottom) / 2;
         for (const QPoint corner : {QPoint(r.left, r.top), QPoint(r.right, r.top),
@@ -68,7 +68,7 @@ TEST_P(BoardHitTest, EveryFieldIsHitUpToItsBordersAndMissedOutside) {
                 << "beside field " << field << " at " << outside.x() << "," << outside.y();
     }
     // Only the left button selects.
-    const CRechteck r = FieldRect(5, row.large);
+    const CRect r = FieldRect(5, row.large);
     clicked.clear();
     QTest::mouseClick(&view, Qt::RightButton, {}, WidgetPoint(view, r.left, r.top));
     EXPECT_TRUE(clicked.empty());

@@ -39,7 +39,7 @@ TEST_P(PieceTest, PiecesOnOneFieldStayVisible) {
     CKontorixView view(doc, status, row.large);
     view.resize(view.LogicalSize());
 
-    const CRechteck field = FieldRect(5, row.large);
+    const CRect field = FieldRect(5, row.large);
     const QRect square(field.left, field.top, Layout(row.large).pieceSize,
                        Layout(row.large).pieceSize);
     for (int p : row.onField) {
@@ -64,7 +64,7 @@ TEST_P(PieceTest, PiecesOnOneFieldStayVisible) {
     for (int p = 0; p < kPlayerCount; ++p) {
         if (doc.players[p].OnBoard())
             continue;
-        const CPunkt home = Layout(row.large).homes[p];
+        const CPoint home = Layout(row.large).homes[p];
         EXPECT_EQ(view.PieceRect(p).topLeft(), QPoint(home.x, home.y)) << "player " << p;
     }
     const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));

@@ -133,7 +133,7 @@ QLabel& CTestWindow::StatusText() {
 }
 
 QPoint CTestWindow::FieldCentre(int field) {
-    const CRechteck r = FieldRect(field, doc.largeLayout);
+    const CRect r = FieldRect(field, doc.largeLayout);
     return WidgetPoint(View(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 

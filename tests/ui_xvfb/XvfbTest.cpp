@@ -85,7 +85,7 @@ QStringList FileLines(const QString& path) {
     return lines;
 }
 
-QRect Rect(const CRechteck& r) {
+QRect Rect(const CRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
@@ -278,8 +278,8 @@ const StripCase kComposed[] = {
 struct HandRect {
     int field;
     bool large;
-    CRechteck owner;
-    CRechteck level;
+    CRect owner;
+    CRect level;
 };
 const HandRect kHandRects[] = {
     {1, true, {527, 565, 582, 582}, {527, 639, 582, 654}},

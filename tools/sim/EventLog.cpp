@@ -23,34 +23,34 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-class CZeile {
+class CJsonLine {
 public:
-    explicit CZeile(std::ostream& out) : m_out(out) { m_out << '{'; }
-    ~CZeile() { m_out << "}\n"; }
-    CZeile(const CZeile&) = delete;
-    CZeile& operator=(const CZeile&) = delete;
+    explicit CJsonLine(std::ostream& out) : m_out(out) { m_out << '{'; }
+    ~CJsonLine() { m_out << "}\n"; }
+    CJsonLine(const CJsonLine&) = delete;
+    CJsonLine& operator=(const CJsonLine&) = delete;
 
-    CZeile& Key(const char* key) {
+    CJsonLine& Key(const char* key) {
         m_out << (m_first ? "" : ", ") << '"' << key << "\": ";
         m_first = false;
         return *this;
     }
-    CZeile& Number(const char* key, long long value) {
+    CJsonLine& Number(const char* key, long long value) {
         Key(key);
         m_out << value;
         return *this;
     }
-    CZeile& Flag(const char* key, bool value) {
+    CJsonLine& Flag(const char* key, bool value) {
         Key(key);
         m_out << (value ? "true" : "false");
         return *this;
     }
-    CZeile& Text(const char* key, const std::string& value) {
+    CJsonLine& Text(const char* key, const std::string& value) {
         Key(key);
         m_out << Quoted(value);
         return *this;
     }
-    template <typename List> CZeile& Numbers(const char* key, const List& values) {
+    template <typename List> CJsonLine& Numbers(const char* key, const List& values) {
         Key(key);
         m_out << '[';
         bool first = true;
@@ -77,7 +77,7 @@ bool AnyChange(const std::array<int, kPlayerCount>& changes) {
 } // namespace
 
 void WriteEventLine(std::ostream& out, long long game, const CEreignis& e) {
-    CZeile line(out);
+    CJsonLine line(out);
     line.Number("game", game).Number("turn", e.turn).Text("kind", EventKindName(e.kind));
     if (e.kind != EEreignis::NewGame)
         line.Number("player", e.player);

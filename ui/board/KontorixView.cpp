@@ -51,7 +51,7 @@ void CKontorixView::HighlightField(int field) {
         m_highlightTimer->start();
 }
 
-QRect ToQRect(const CRechteck& r) {
+QRect ToQRect(const CRect& r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
@@ -131,7 +131,7 @@ void CKontorixView::InvalidatePanel() {
 }
 
 QRect CKontorixView::DiceRect() const {
-    const CPunkt roll = Layout(m_large).rollButton;
+    const CPoint roll = Layout(m_large).rollButton;
     return QRect(roll.x, roll.y - 80, 2 * kDieSize + 4, kDieSize);
 }
 
@@ -141,7 +141,7 @@ void CKontorixView::InvalidateDice() {
 
 QRect CKontorixView::LonePieceRect(int player) const {
     const int size = Layout(m_large).pieceSize;
-    const CPunkt corner = PieceCorner(player, m_doc.players[player].position, m_large);
+    const CPoint corner = PieceCorner(player, m_doc.players[player].position, m_large);
     return QRect(corner.x, corner.y, size, size);
 }
 
@@ -181,7 +181,7 @@ void CKontorixView::resizeEvent(QResizeEvent*) {
     // On whole pixels: half a pixel would smear the board picture and the strips over two rows.
     m_offset = QPointF(std::floor((width() - logical.width() * m_scale) / 2),
                        std::floor((height() - logical.height() * m_scale) / 2));
-    const CPunkt roll = Layout(m_large).rollButton;
+    const CPoint roll = Layout(m_large).rollButton;
     m_roll->setGeometry(
         ToWidget(QRect(QPoint(roll.x, roll.y), kRollButtonSize)).adjusted(1, 1, -1, -1));
     QFont font = m_roll->font();
@@ -214,7 +214,7 @@ void CKontorixView::PaintBoard(QPainter& painter) const {
 }
 
 void CKontorixView::PaintDice(QPainter& painter) const {
-    const CPunkt roll = Layout(m_large).rollButton;
+    const CPoint roll = Layout(m_large).rollButton;
     painter.setPen(Qt::black);
     painter.setBrush(QColor(128, 128, 128));
     painter.drawRect(QRect(QPoint(roll.x - 30, roll.y - 100), QPoint(roll.x + 160, roll.y + 50)));

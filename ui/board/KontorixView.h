@@ -103,6 +103,6 @@ private:
     QPointF m_offset;
 };
 
-QRect ToQRect(const CRechteck& r);
+QRect ToQRect(const CRect& r);
 // The colour of player 0..3 on the board and in the panel.
 QColor PlayerColour(int player);

@@ -52,7 +52,7 @@ CMitspielerDlg::CMitspielerDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* par
 
 QWidget* CMitspielerDlg::PlayerBox(int player) {
     const CMitspielerZeile& shown = m_setup.Rows()[static_cast<size_t>(player)];
-    CZeile& row = m_rows[static_cast<size_t>(player)];
+    CPlayerRow& row = m_rows[static_cast<size_t>(player)];
     auto* box = new QGroupBox(Text(m_doc.LoadText(PlayerHeadingOffset(player))));
 
     auto* picture = new CBild;
@@ -127,7 +127,7 @@ QWidget* CMitspielerDlg::PlayerBox(int player) {
 
 // The strength only means something for a computer player who plays.
 void CMitspielerDlg::UpdateRow(int player) {
-    const CZeile& row = m_rows[static_cast<size_t>(player)];
+    const CPlayerRow& row = m_rows[static_cast<size_t>(player)];
     if (!row.strength)
         return;
     const bool plays = !row.takesPart || row.takesPart->isChecked();
@@ -145,7 +145,7 @@ void CMitspielerDlg::ChooseQuestionFile(int player) {
 }
 
 CMitspielerZeile CMitspielerDlg::Entered(int player) const {
-    const CZeile& row = m_rows[static_cast<size_t>(player)];
+    const CPlayerRow& row = m_rows[static_cast<size_t>(player)];
     CMitspielerZeile entered;
     entered.name = row.name->text().toStdString();
     entered.cash = row.cash->text().toStdString();
@@ -163,7 +163,8 @@ void CMitspielerDlg::accept() {
         rows[static_cast<size_t>(i)] = Entered(i);
     if (const auto refusal = m_setup.Store(rows)) {
         m_ui.ShowMessage(refusal->message);
-        const CZeile& row = m_rows[static_cast<size_t>(refusal->field / CMitspieler::kRowFields)];
+        const CPlayerRow& row =
+            m_rows[static_cast<size_t>(refusal->field / CMitspieler::kRowFields)];
         QLineEdit* field = refusal->field % CMitspieler::kRowFields == CMitspieler::Cash
                                ? row.cash
                                : row.questionFile;

@@ -18,7 +18,7 @@ class CMitspielerDlg : public QDialog {
 public:
     CMitspielerDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent = nullptr);
 
-    struct CZeile {
+    struct CPlayerRow {
         QLineEdit* name = nullptr;
         QLineEdit* cash = nullptr;
         QLineEdit* questionFile = nullptr;
@@ -26,7 +26,7 @@ public:
         QCheckBox* takesPart = nullptr; // players 3 and 4
         QComboBox* strength = nullptr;  // players 2..4
     };
-    const CZeile& Row(int player) const { return m_rows[static_cast<size_t>(player)]; }
+    const CPlayerRow& Row(int player) const { return m_rows[static_cast<size_t>(player)]; }
 
     void SetFileChooser(CDateiwahl chooser) { m_chooseFile = std::move(chooser); }
 
@@ -41,6 +41,6 @@ private:
     CKontorixDoc& m_doc;
     COberflaeche& m_ui;
     CMitspieler m_setup;
-    std::array<CZeile, kPlayerCount> m_rows;
+    std::array<CPlayerRow, kPlayerCount> m_rows;
     CDateiwahl m_chooseFile;
 };
