@@ -25,14 +25,10 @@ int CEreignis::ShownField() const {
     return IsValidChain(chain) ? kChains[chain].fields[0] : -1;
 }
 
-CBooking::CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& players,
-                   EEreignis kind, int player)
-    : m_log(log), m_players(players), m_kind(kind), m_player(player) {
-    if (!m_log.On())
-        return;
+void CBooking::NoteMoney() {
     for (int i = 0; i < kPlayerCount; ++i) {
-        m_cash[i] = players[i].cash;
-        m_wealth[i] = players[i].wealth;
+        m_cash[i] = m_players[i].cash;
+        m_wealth[i] = m_players[i].wealth;
     }
 }
 

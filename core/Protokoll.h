@@ -109,7 +109,11 @@ private:
 class CBooking {
 public:
     CBooking(CProtokoll& log, const std::array<CSpieler, kPlayerCount>& players, EEreignis kind,
-             int player = kNobody);
+             int player = kNobody)
+        : m_log(log), m_players(players), m_kind(kind), m_player(player) {
+        if (m_log.On())
+            NoteMoney();
+    }
     CBooking(const CBooking&) = delete;
     CBooking& operator=(const CBooking&) = delete;
 
@@ -129,14 +133,15 @@ public:
     }
 
 private:
+    void NoteMoney();
     void Finish(CEreignis&& event);
 
     CProtokoll& m_log;
     const std::array<CSpieler, kPlayerCount>& m_players;
     EEreignis m_kind;
     int m_player;
-    std::array<int, kPlayerCount> m_cash{};
-    std::array<int, kPlayerCount> m_wealth{};
+    std::array<int, kPlayerCount> m_cash; // noted only while the log is on
+    std::array<int, kPlayerCount> m_wealth;
 };
 
 // The name of a kind in the simulator's log and in tests: "roll", "visit", ...
