@@ -62,10 +62,16 @@ void CFensterOberflaeche::ShowNotice(const std::string& text, const std::string&
 namespace {
 
 // Messages carry players' names and texts from files: shown as they are, never as markup.
+// A `safe` answer is what Escape says, and then Enter answers nothing.
 int PlainMessage(QWidget* parent, QMessageBox::Icon icon, const std::string& text,
-                 QMessageBox::StandardButtons buttons) {
+                 QMessageBox::StandardButtons buttons,
+                 QMessageBox::StandardButton safe = QMessageBox::NoButton) {
     QMessageBox box(icon, QStringLiteral("Kontorix"), GameText(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (safe != QMessageBox::NoButton) {
+        box.setEscapeButton(safe);
+        WithoutDefaultButton(box);
+    }
     return box.exec();
 }
 
@@ -79,12 +85,8 @@ void CFensterOberflaeche::ShowMessage(const std::string& text) {
 // selling a shop, paying a fee or for warnings, accepting a trade, deleting the high scores):
 // Enter must not say yes by reflex, and Escape is the safe answer.
 bool CFensterOberflaeche::AskYesNo(const std::string& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Kontorix"), GameText(text),
-                    QMessageBox::Yes | QMessageBox::No, DialogParent());
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::No);
-    WithoutDefaultButton(box);
-    return box.exec() == QMessageBox::Yes;
+    return PlainMessage(DialogParent(), QMessageBox::Question, text,
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool CFensterOberflaeche::AskOkCancel(const std::string& text) {
