@@ -150,16 +150,22 @@ INSTANTIATE_TEST_SUITE_P(
             "strong sells a lone shop dearly", EStaerke::Stark, {0, 1, {}, {31}, 20000, 0}, true}));
 
 // Vezuv owns two of the three fitness shops (6, 8); Tina's 9 would complete them for him.
-class ChainTradeTest : public StaerkeTest, public ::testing::WithParamInterface<EStaerke> {};
+// Vezuv, a person, proposes; Tina plays at each level, with money enough.
+class ChainTradeTest : public StaerkeTest, public ::testing::WithParamInterface<EStaerke> {
+protected:
+    void SetUp() override {
+        StaerkeTest::SetUp();
+        MidGame();
+        Player(0).computer = false;
+        Player(2).strength = GetParam();
+        Funds(2, 15000);
+        Stand(2, 35);
+        Stand(0, 2);
+        doc.current = 0;
+    }
+};
 
 TEST_P(ChainTradeTest, OnlyTheEasyPlayerHandsAWholeChainToAnOpponent) {
-    MidGame();
-    Player(0).computer = false;
-    Player(2).strength = GetParam();
-    Funds(2, 15000);
-    Stand(2, 35);
-    Stand(0, 2);
-    doc.current = 0;
     // A fifth above the shop's price.
     const CHandel deal{0, 2, {}, {9}, 2900, 0};
     const CAntwort answer = engine.ComputerAnswersProposal(deal);
@@ -170,13 +176,6 @@ TEST_P(ChainTradeTest, OnlyTheEasyPlayerHandsAWholeChainToAnOpponent) {
 // tells no reason. Easy and normal guess their own answer; the strong player guesses by the
 // normal rule, since looking ahead only to guess would cost too much.
 TEST_P(ChainTradeTest, AGuessDecidesNothing) {
-    MidGame();
-    Player(0).computer = false;
-    Player(2).strength = GetParam();
-    Funds(2, 15000);
-    Stand(2, 35);
-    Stand(0, 2);
-    doc.current = 0;
     const CHandel deal{0, 2, {}, {9}, 2900, 0};
     const size_t reasons = engine.Reasons().size();
     const bool guess = engine.Seat(2).LikelyAccepts(deal);
