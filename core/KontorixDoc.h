@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Farben.h"
 #include "core/Protokoll.h"
 #include "core/Spiel.h"
 #include "core/Texte.h"
@@ -9,13 +10,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-struct CFarbe {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-    bool operator==(const CFarbe&) const = default;
-};
 
 struct CSchrift {
     std::string face = "MS Sans Serif"; // the front end lets the font system pick the nearest face
@@ -74,6 +68,8 @@ public:
     CFarbe boardColour{0, 128, 0};
     CFarbe cardGameColour{128, 128, 128};
     CFarbe diceGameColour{128, 128, 128};
+    EPalette palette = EPalette::Game;
+    bool highContrastPanel = false;
     int helpContext = 0;
     int boardPattern = 1;
     std::array<bool, 5> messages{true, true, true, true, true};

@@ -48,9 +48,30 @@ std::filesystem::path FindFile(const std::vector<std::filesystem::path>& dataDir
     return path;
 }
 
+std::string PictureVariant(const std::string& name, bool safeColours, bool doubled) {
+    const std::string stem = std::filesystem::path(name).replace_extension().string();
+    return stem + (safeColours ? "-safe" : "") + (doubled ? "@2x" : "") + ".png";
+}
+
+namespace {
+
+bool IsShippedBoardPictureOrVariant(const std::string& name) {
+    if (IsShippedBoardPicture(name))
+        return true;
+    for (int pattern = 1; pattern <= kBoardPatternCount; ++pattern)
+        for (const bool large : {false, true})
+            for (const bool safe : {false, true})
+                for (const bool doubled : {false, true})
+                    if (name == PictureVariant(BoardPictureFor(pattern, large), safe, doubled))
+                        return true;
+    return false;
+}
+
+} // namespace
+
 std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& dataDirs,
                                   const std::string& name, int languageBase) {
-    if (languageBase == kEnglish && IsShippedBoardPicture(name)) {
+    if (languageBase == kEnglish && IsShippedBoardPictureOrVariant(name)) {
         std::error_code ec;
         for (const auto& dir : SearchFolders(dataDirs)) {
             const auto english = dir / kEnglishPictureFolder / name;

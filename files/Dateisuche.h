@@ -22,6 +22,11 @@ inline constexpr const char* kEnglishPictureFolder = "en";
 std::filesystem::path FindPicture(const std::vector<std::filesystem::path>& dataDirs,
                                   const std::string& name, int languageBase);
 
+// The name of a picture's variant, always a PNG: drawn in the colour-blind-safe colours
+// ("-safe") and/or at twice the pixels for dense screens ("@2x", which Qt's image reader turns
+// into the picture's pixel ratio). "Brett10.bmp" gives "Brett10-safe@2x.png".
+std::string PictureVariant(const std::string& name, bool safeColours, bool doubled);
+
 // FindFile that remembers where each name was found: a question or mail file is needed on many
 // turns, and looking for a name in another case lists whole folders. A remembered file that is
 // gone is looked for again at once; every name is looked for again once `recheck` has passed,

@@ -126,3 +126,14 @@ void CProgrammeinstellungen::RememberGame(const std::filesystem::path& file) {
     }
     SetText("gameFolder", file.parent_path().string());
 }
+
+void CProgrammeinstellungen::ApplyLook(CKontorixDoc& doc) const {
+    doc.palette =
+        Number("colourBlindSafe", 0, 0, 1) == 1 ? EPalette::ColourBlindSafe : EPalette::Game;
+    doc.highContrastPanel = Number("highContrastPanel", 0, 0, 1) == 1;
+}
+
+void CProgrammeinstellungen::StoreLook(const CKontorixDoc& doc) {
+    SetNumber("colourBlindSafe", doc.palette == EPalette::ColourBlindSafe ? 1 : 0);
+    SetNumber("highContrastPanel", doc.highContrastPanel ? 1 : 0);
+}

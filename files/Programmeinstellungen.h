@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/KontorixDoc.h"
 #include "core/Spieler.h"
 
 #include <algorithm>
@@ -52,6 +53,11 @@ public:
     // The stored strengths into the players of a game, and back.
     void ApplyComputerStrengths(std::array<CSpieler, kPlayerCount>& players) const;
     void StoreComputerStrengths(const std::array<CSpieler, kPlayerCount>& players);
+
+    // The look chosen on the colours page ("colourBlindSafe", "highContrastPanel": 0, the
+    // default, or 1) into the game's screen settings, and back.
+    void ApplyLook(CKontorixDoc& doc) const;
+    void StoreLook(const CKontorixDoc& doc);
 
 private:
     static int ClampVolume(int volume) { return volume < 0 ? 0 : std::min(volume, kMaxVolume); }

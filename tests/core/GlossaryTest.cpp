@@ -72,27 +72,27 @@ bool Listed(const std::set<std::string>& terms, const std::string& word) {
 // The English words of the file names: anything else in a name is a German word, which the
 // glossary must list. A new English word goes here, a new German one into GLOSSARY.md.
 constexpr std::array kEnglishWords{
-    "american",   "app",       "art",       "bare",     "bass",        "bench",    "bmp",
-    "board",      "buttons",   "card",      "cards",    "catalogue",   "chart",    "check",
-    "checks",     "click",     "command",   "computer", "conductor",   "content",  "context",
-    "debt",       "deps",      "dialog",    "dice",     "die",         "disaster", "dlg",
-    "doc",        "drawings",  "driver",    "drums",    "dsp",         "end",      "english",
-    "faces",      "field",     "fields",    "file",     "files",       "frame",    "front",
-    "fuzz",       "game",      "games",     "geometry", "glossary",    "guard",    "help",
-    "high",       "hint",      "icon",      "icons",    "info",        "install",  "instruments",
-    "jingles",    "kontorix",  "label",     "labels",   "language",    "layer",    "layout",
-    "leisure",    "limit",     "load",      "loss",     "mail",        "main",     "markers",
-    "markup",     "mastering", "melody",    "midi",     "mixer",       "mnemonic", "mode",
-    "money",      "music",     "my",        "name",     "package",     "page",     "pane",
-    "panel",      "parts",     "patterns",  "piano",    "picture",     "pictures", "piece",
-    "pieces",     "plain",     "portraits", "preview",  "probe",       "property", "question",
-    "quiz",       "reader",    "recipes",   "refusal",  "report",      "rng",      "save",
-    "scene",      "scenery",   "score",     "screen",   "screenshots", "setup",    "sheet",
-    "shots",      "sim",       "simulator", "sound",    "special",     "splash",   "start",
-    "startbench", "state",     "street",    "style",    "suits",       "tempo",    "test",
-    "text",       "texts",     "things",    "token",    "toolbar",     "topic",    "tournament",
-    "turn",       "ui",        "view",      "visit",    "voices",      "wall",     "wav",
-    "wave",       "window",    "wnd",       "writer",   "xvfb"};
+    "american",    "app",        "art",       "bare",      "bass",      "bench",       "bmp",
+    "board",       "buttons",    "card",      "cards",     "catalogue", "chart",       "check",
+    "checks",      "click",      "colour",    "command",   "computer",  "conductor",   "content",
+    "context",     "debt",       "deps",      "dialog",    "dice",      "die",         "disaster",
+    "dlg",         "doc",        "drawings",  "driver",    "drums",     "dsp",         "end",
+    "english",     "faces",      "field",     "fields",    "file",      "files",       "frame",
+    "front",       "fuzz",       "game",      "games",     "geometry",  "glossary",    "guard",
+    "help",        "high",       "hint",      "icon",      "icons",     "info",        "install",
+    "instruments", "jingles",    "kontorix",  "label",     "labels",    "language",    "layer",
+    "layout",      "leisure",    "limit",     "load",      "loss",      "mail",        "main",
+    "markers",     "markup",     "mastering", "melody",    "midi",      "mixer",       "mnemonic",
+    "mode",        "money",      "music",     "my",        "name",      "package",     "page",
+    "pane",        "panel",      "parts",     "patterns",  "piano",     "picture",     "pictures",
+    "piece",       "pieces",     "plain",     "portraits", "preview",   "probe",       "property",
+    "question",    "quiz",       "reader",    "recipes",   "refusal",   "report",      "rng",
+    "save",        "scene",      "scenery",   "score",     "screen",    "screenshots", "setup",
+    "sheet",       "shots",      "sim",       "simulator", "sound",     "special",     "splash",
+    "start",       "startbench", "state",     "street",    "style",     "suits",       "tempo",
+    "test",        "text",       "texts",     "things",    "token",     "toolbar",     "topic",
+    "tournament",  "turn",       "ui",        "view",      "vision",    "visit",       "voices",
+    "wall",        "wav",        "wave",      "window",    "wnd",       "writer",      "xvfb"};
 
 TEST(GlossaryTest, WordsOfANameAreFound) {
     EXPECT_EQ(Words("Spielleitung_Besuch"), (std::vector<std::string>{"spielleitung", "besuch"}));

@@ -194,6 +194,37 @@ INSTANTIATE_TEST_SUITE_P(
                       {"data/Brett11.bmp", "data/en/Brett11.bmp"},
                       "data/Brett11.bmp"},
         PictureSearch{
-            kEnglish, "/elsewhere/Brett2.bmp", {"data/en/Brett2.bmp"}, "/elsewhere/Brett2.bmp"}));
+            kEnglish, "/elsewhere/Brett2.bmp", {"data/en/Brett2.bmp"}, "/elsewhere/Brett2.bmp"},
+        // The boards' sharp and colour-blind-safe variants carry words too.
+        PictureSearch{kEnglish,
+                      "Brett10-safe@2x.png",
+                      {"data/Brett10-safe@2x.png", "data/en/Brett10-safe@2x.png"},
+                      "data/en/Brett10-safe@2x.png"},
+        PictureSearch{kEnglish,
+                      "Brett1@2x.png",
+                      {"data/Brett1@2x.png", "data/en/Brett1@2x.png"},
+                      "data/en/Brett1@2x.png"},
+        PictureSearch{kEnglish,
+                      "Feld01@2x.png",
+                      {"data/Feld01@2x.png", "data/en/Feld01@2x.png"},
+                      "data/Feld01@2x.png"}));
+
+TEST(PictureVariantTest, NamesEachVariantAsAPng) {
+    const struct {
+        const char* name;
+        bool safe;
+        bool doubled;
+        const char* variant;
+    } cases[] = {
+        {"Brett10.bmp", false, true, "Brett10@2x.png"},
+        {"Brett10.bmp", true, true, "Brett10-safe@2x.png"},
+        {"Brett1.bmp", true, false, "Brett1-safe.png"},
+        {"Spieler3.bmp", false, false, "Spieler3.png"},
+        {"my.board.bmp", false, true, "my.board@2x.png"},
+        {"pictures/Mies1.BMP", false, true, "pictures/Mies1@2x.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PictureVariant(c.name, c.safe, c.doubled), c.variant) << c.name;
+}
 
 } // namespace

@@ -147,3 +147,29 @@ TEST_F(ProgrammeinstellungenTest, RecentGamesKeepTheLastFiveNewestFirstEachOnce)
               (std::vector<fs::path>{"/b/3.kxs", "/a/6.kxs", "/a/5.kxs", "/a/4.kxs", "/a/2.kxs"}));
     EXPECT_EQ(read.GameFolder(), fs::path("/b"));
 }
+
+// The colours page's choices survive a restart; anything but 0 or 1 gives the game's own look.
+TEST_F(ProgrammeinstellungenTest, TheLookReadsBackAndDamagedValuesGiveTheGamesOwnLook) {
+    CKontorixDoc chosen;
+    chosen.palette = EPalette::ColourBlindSafe;
+    chosen.highContrastPanel = true;
+    CProgrammeinstellungen written;
+    written.StoreLook(chosen);
+    ASSERT_TRUE(written.Save(File()));
+    CProgrammeinstellungen read;
+    read.Load(File());
+    CKontorixDoc restarted;
+    read.ApplyLook(restarted);
+    EXPECT_EQ(restarted.palette, EPalette::ColourBlindSafe);
+    EXPECT_TRUE(restarted.highContrastPanel);
+
+    for (const char* damaged : {"colourBlindSafe=2\r\nhighContrastPanel=yes\r\n",
+                                "colourBlindSafe=-1\r\nhighContrastPanel=\r\n"}) {
+        std::ofstream(File().string(), std::ios::binary) << damaged;
+        CProgrammeinstellungen again;
+        again.Load(File());
+        again.ApplyLook(restarted);
+        EXPECT_EQ(restarted.palette, EPalette::Game) << damaged;
+        EXPECT_FALSE(restarted.highContrastPanel) << damaged;
+    }
+}
