@@ -2,6 +2,9 @@
 
 #include "core/Spieler.h"
 
+#include <algorithm>
+#include <iterator>
+
 void CProtokoll::Add(CEreignis event) {
     if (!m_on)
         return;
@@ -17,6 +20,19 @@ void CProtokoll::Add(CEreignis event) {
 
 void CProtokoll::Clear() {
     m_records.clear();
+}
+
+void CProtokoll::Restore(std::vector<CEreignis> records) {
+    m_records = std::move(records);
+    m_turn = m_records.empty() ? 0 : m_records.back().turn;
+}
+
+std::vector<CEreignis> CProtokoll::RunningGame() const {
+    const auto newGame = std::find_if(m_records.rbegin(), m_records.rend(), [](const CEreignis& e) {
+        return e.kind == EEreignis::NewGame;
+    });
+    return {newGame == m_records.rend() ? m_records.begin() : std::prev(newGame.base()),
+            m_records.end()};
 }
 
 int CEreignis::ShownField() const {

@@ -71,6 +71,8 @@ struct CEreignis {
 
     // The field a click on the event shows on the board (a chain shows its first), or -1.
     int ShownField() const;
+
+    bool operator==(const CEreignis&) const = default;
 };
 
 // The events of the games played with one document, oldest first. Switched off (the default),
@@ -90,6 +92,11 @@ public:
     const std::vector<CEreignis>& Records() const { return m_records; }
     // Drops the records kept so far; the turns go on counting.
     void Clear();
+    // The records of a game that goes on where they end (a game continued after the program
+    // closed): they replace what was kept, and the turns count on from their last.
+    void Restore(std::vector<CEreignis> records);
+    // The records since the last new game: the running game's.
+    std::vector<CEreignis> RunningGame() const;
     // Called with every event added, for a reader that shows them as they come.
     void SetListener(std::function<void(const CEreignis&)> listener) {
         m_listener = std::move(listener);

@@ -125,22 +125,28 @@ CDateiErgebnis CSpielleitung::LoadGame(const std::filesystem::path& path) {
     std::vector<std::string> lines;
     if (CDateiErgebnis read = ReadSavedGame(path, lines); !read)
         return read;
+    const CDateiErgebnis result = TakeSavedGame(lines, true);
+    if (result) {
+        m_doc.title = TitleFromPath(path);
+        m_fileLines = SavedGameLines(m_doc);
+    }
+    return result;
+}
+
+CDateiErgebnis CSpielleitung::TakeSavedGame(const std::vector<std::string>& lines, bool confirm) {
     {
         // Tried on a copy first, so that a refused file leaves the running game untouched.
         CKontorixDoc trial = m_doc;
         if (CDateiErgebnis fits = ::LoadGame(trial, lines); !fits)
             return fits;
     }
-    if (!ConfirmAbort())
+    if (confirm && !ConfirmAbort())
         return CDateiErgebnis::Failed(0);
     AbortGame();
     // The fresh game is the one the copy took the file into, so the file fits again.
     const CDateiErgebnis result = ApplySavedGame(m_doc, lines);
-    if (result) {
-        m_doc.title = TitleFromPath(path);
+    if (result)
         status.gameStarted = true;
-        m_fileLines = SavedGameLines(m_doc);
-    }
     CheckState(m_doc, "loading a game");
     for (int i = 0; i < kPlayerCount; ++i)
         m_ui.PlacePiece(i);
@@ -162,6 +168,58 @@ CDateiErgebnis CSpielleitung::SaveGame(const std::filesystem::path& path) {
 
 bool CSpielleitung::UnsavedGame() const {
     return status.gameStarted && SavedGameLines(m_doc) != m_fileLines;
+}
+
+void CSpielleitung::KeepAutosave(std::filesystem::path folder,
+                                 std::function<void(const CDateiErgebnis&)> onTrouble) {
+    m_autosave.emplace(std::move(folder));
+    m_onAutosaveTrouble = std::move(onTrouble);
+    m_autosaveFailing = false;
+}
+
+void CSpielleitung::WriteAutosave() {
+    if (!m_autosave || !status.gameStarted || status.setupMode)
+        return;
+    const CDateiErgebnis written = m_autosave->Write(m_doc);
+    if (!written && !m_autosaveFailing && m_onAutosaveTrouble)
+        m_onAutosaveTrouble(written);
+    m_autosaveFailing = !written;
+}
+
+CDateiErgebnis CSpielleitung::ReadAutosave(CFortsetzungsstand& kept, CKontorixDoc& preview) const {
+    if (!m_autosave || !m_autosave->Exists())
+        return CDateiErgebnis::Failed(0);
+    CFortsetzungsstand read;
+    if (CDateiErgebnis result = m_autosave->Read(read); !result)
+        return result;
+    preview = m_doc;
+    if (CDateiErgebnis fits = ::LoadGame(preview, read.lines); !fits)
+        return CDateiErgebnis::Failed(fits.message,
+                                      std::string(CFortsetzung::kGameFile) + ": " + fits.reason);
+    if (!read.title.empty())
+        preview.title = read.title;
+    kept = std::move(read);
+    return CDateiErgebnis::Done();
+}
+
+CDateiErgebnis CSpielleitung::ContinueGame(const CFortsetzungsstand& kept) {
+    if (RefusedWhileBusy())
+        return CDateiErgebnis::Failed(0);
+    // The fresh game set up on the way gives up no game: the autosave stays until it is
+    // written again.
+    std::optional<CFortsetzung> autosave = std::move(m_autosave);
+    m_autosave.reset();
+    const CDateiErgebnis result = TakeSavedGame(kept.lines, false);
+    m_autosave = std::move(autosave);
+    if (!result)
+        return result;
+    if (!kept.title.empty())
+        m_doc.title = kept.title;
+    if (!kept.log.empty())
+        m_doc.log.Restore(kept.log);
+    m_fileLines = SavedGameLines(m_doc);
+    WriteAutosave();
+    return result;
 }
 
 bool CSpielleitung::SetSetupMode(bool on) {
@@ -219,9 +277,13 @@ void CSpielleitung::PlayOneTurn() {
         NextPlayer();
     if (!status.newGame)
         Seat(m_doc.current).StartOfTurn();
-    if (status.newGame)
+    const bool ended = status.newGame;
+    if (ended)
         status.rollsAgain = false;
     status.newGame = false;
+    // A game that ended took its autosave with it.
+    if (!ended)
+        WriteAutosave();
 }
 
 void CSpielleitung::RollDice() {
@@ -427,6 +489,10 @@ void CSpielleitung::NewGame(bool showHighScores) {
     for (int i = 0; i < kPlayerCount; ++i)
         if (m_doc.players[i].takesPart)
             SendHome(i);
+    // The game ended or was given up: the next start has nothing to continue, and a game whose
+    // players entered the high-score list is never played to its end twice.
+    if (m_autosave)
+        m_autosave->Remove();
     if (showHighScores)
         m_ui.ShowHighScores();
     // The fresh game's starting money is booked too, so the log accounts for every cash change.

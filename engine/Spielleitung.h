@@ -10,12 +10,15 @@
 #include "engine/seats/Vorausschau.h"
 #include "files/Dateiergebnis.h"
 #include "files/Dateisuche.h"
+#include "files/Fortsetzung.h"
 #include "files/Textdatei.h"
 
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The flags the rules and the screen both read.
@@ -88,6 +91,21 @@ public:
     CDateiErgebnis SaveGame(const std::filesystem::path& path);
     // A game is under way that differs from the one last saved or loaded: quitting loses it.
     bool UnsavedGame() const;
+
+    // The autosave in the folder: written at the end of every turn, removed when the game ends or
+    // is given up. A write that fails calls onTrouble, once until a write succeeds again; the
+    // game goes on.
+    void KeepAutosave(std::filesystem::path folder,
+                      std::function<void(const CDateiErgebnis&)> onTrouble = {});
+    const std::optional<CFortsetzung>& Autosave() const { return m_autosave; }
+    // Writes the autosave now, if one is kept and a game is under way.
+    void WriteAutosave();
+    // The autosave's game read and tried on a copy of this game, which then shows the game as it
+    // would go on. Message 0 when there is none; offset 56 and the reason when it is damaged.
+    CDateiErgebnis ReadAutosave(CFortsetzungsstand& kept, CKontorixDoc& preview) const;
+    // Puts the kept game in place of the running one, with its title and log, and keeps it in the
+    // autosave again at once. A refusal leaves the running game.
+    CDateiErgebnis ContinueGame(const CFortsetzungsstand& kept);
     // After the front end's question (offset 58 or 102); leaving the mode gives up the game.
     bool SetSetupMode(bool on);
     // The window asks this before any other command that changes the game: trading, deposits,
@@ -168,9 +186,14 @@ private:
     void Note(CEreignis event) { m_doc.log.Add(std::move(event)); }
     void Transfer(int shop, int from, int to);
     void EndBrokenChainInsurances(int shop, int owner);
+    // Gives up the running game for the saved game's lines, after asking when confirm is set.
+    CDateiErgebnis TakeSavedGame(const std::vector<std::string>& lines, bool confirm);
 
     long long m_lastNeed = 0;             // the payment RaiseFunds was last asked for
     std::vector<std::string> m_fileLines; // the game as last saved or loaded
+    std::optional<CFortsetzung> m_autosave;
+    std::function<void(const CDateiErgebnis&)> m_onAutosaveTrouble;
+    bool m_autosaveFailing = false;
 
     CKontorixDoc& m_doc;
     CTurnFrontEnd m_ui;

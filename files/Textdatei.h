@@ -15,6 +15,8 @@ inline constexpr std::uintmax_t kHighScoreBytes = 64 * 1024;
 inline constexpr std::uintmax_t kSettingsBytes = 64 * 1024;
 inline constexpr std::uintmax_t kQuestionFileBytes = 4 * 1024 * 1024;
 inline constexpr std::uintmax_t kMailFileBytes = 512 * 1024;
+// The log kept beside the autosave: a long game writes a few hundred kilobytes.
+inline constexpr std::uintmax_t kAutosaveLogBytes = 32 * 1024 * 1024;
 
 // The lines of a text file, or why it was not read.
 struct CGeleseneZeilen {

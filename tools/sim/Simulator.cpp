@@ -5,8 +5,8 @@
 #include "core/texts/Dateien.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
+#include "files/Protokolldatei.h"
 #include "files/Spielstand.h"
-#include "tools/sim/EventLog.h"
 
 #include <algorithm>
 #include <chrono>
