@@ -115,6 +115,9 @@ CStatistik ComputeStatistics(const std::vector<CEreignis>& records, CSpielbereic
             }
         } else if (e.kind == EEreignis::Move && IsValidField(e.to)) {
             ++s.landings[e.to];
+        } else if (e.kind == EEreignis::Bankruptcy && IsValidPlayer(e.player) &&
+                   s.lastEntry[e.player] < 0) {
+            s.lastEntry[e.player] = static_cast<int>(s.wealth.size());
         }
         for (int p = 0; p < kPlayerCount; ++p) {
             wealth[p] += e.wealth[p];
@@ -315,7 +318,9 @@ std::string StatisticsCsv(const CKontorixDoc& doc, const CStatistik& s) {
     for (std::size_t round = 0; round < s.wealth.size(); ++round) {
         std::vector<std::string> row{std::to_string(round)};
         for (const int p : players)
-            row.push_back(std::to_string(s.wealth[round][p]));
+            row.push_back(s.lastEntry[p] >= 0 && static_cast<int>(round) > s.lastEntry[p]
+                              ? std::string()
+                              : std::to_string(s.wealth[round][p]));
         CsvLine(out, row);
     }
 

@@ -46,6 +46,9 @@ struct CStatistik {
     // Wealth at the start of each round (before its first roll), and last as it stands at the
     // end: entry k is the wealth after k rounds, the last round perhaps not yet over.
     std::vector<std::array<long long, kPlayerCount>> wealth;
+    // The last wealth entry of a player who went bankrupt (the first one after the bankruptcy),
+    // or -1: a bankrupt player's wealth stands still and means nothing after it.
+    std::array<int, kPlayerCount> lastEntry{-1, -1, -1, -1};
     // Cash received and paid (a positive amount) by source.
     std::array<std::array<long long, kMoneySources>, kPlayerCount> income{};
     std::array<std::array<long long, kMoneySources>, kPlayerCount> spending{};

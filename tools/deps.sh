@@ -15,8 +15,8 @@ packages=(
     # The installation test checks the menu entry and the software centre's page with these, and
     # the window's icon with xprop.
     desktop-file-utils appstream x11-utils
-    # The statistics' charts.
-    qt6-charts-dev
+    # The statistics' charts (Qt Charts finds its OpenGL dependency through the second).
+    qt6-charts-dev libqt6opengl6-dev
     # The screen-reader test walks the accessible tree over the accessibility bus.
     at-spi2-core dbus dbus-x11 python3-pyatspi
 )

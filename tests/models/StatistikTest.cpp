@@ -131,6 +131,28 @@ TEST(StatisticsTest, AGameWithoutRollsShowsTheSeatedPlayersAsTheyStand) {
     EXPECT_EQ(JudgeDice(s).verdict, CWuerfelurteil::EUrteil::TooFewRolls);
 }
 
+TEST(StatisticsTest, ABankruptPlayersWealthEndsAfterTheRoundOfTheBankruptcy) {
+    const std::vector<CEreignis> records{
+        {.kind = EEreignis::NewGame},
+        Roll(0, 1, 2),
+        Roll(1, 2, 3),
+        Money(EEreignis::Bankruptcy, 1, {0, 4000, 0, 0}, std::array{0, 0, 0, 0}),
+        Roll(2, 3, 4),
+        Roll(0, 3, 4),
+        Money(EEreignis::Casino, 0, {700, 0, 0, 0}),
+        Roll(2, 5, 6),
+        Roll(0, 5, 6),
+    };
+    const CStatistik s =
+        ComputeStatistics(records, ShownGame(records), {30700, 12000, 30000, 0}, {});
+    ASSERT_EQ(s.wealth.size(), 4u);
+    EXPECT_EQ(s.lastEntry, (std::array{-1, 1, -1, -1}));
+    const std::string csv = StatisticsCsv(Game(kEnglish), s);
+    EXPECT_NE(csv.find("\r\n1,30000,12000,30000\r\n2,30700,,30000\r\n3,30700,,30000\r\n"),
+              std::string::npos)
+        << csv;
+}
+
 // Q(5, x) for ten degrees of freedom has a closed form: e^-x (1 + x + x²/2 + x³/6 + x⁴/24).
 double TenDegreesPValue(double chiSquare) {
     const double x = chiSquare / 2;
@@ -269,7 +291,7 @@ TEST(StatisticsGameTest, WealthOfEachRoundAsThePlayersHadIt) {
     doc.soundOn = false;
     for (auto& p : doc.players) {
         p.takesPart = true;
-        p.computer = p.index > 0;
+        p.computer = true;
     }
     CEndNoter ui(doc);
     CSpielleitung engine(doc, ui);

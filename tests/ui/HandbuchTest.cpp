@@ -25,6 +25,7 @@
 #include "ui/dialogs/ZeitungDlg.h"
 #include "ui/help/Hilfe.h"
 #include "ui/help/HilfeFenster.h"
+#include "ui/stats/StatistikDlg.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -207,6 +208,7 @@ std::map<int, std::string> ProgramContexts() {
         {CKatastropheDlg::kHelpContext, "CKatastropheDlg"},
         {CVerhandelnDlg::kHelpContext, "CVerhandelnDlg"},
         {CMitspieler::kHelpContext, "CMitspieler"},
+        {CStatistikDlg::kHelpContext, "CStatistikDlg"},
     };
     for (int page = 0; page < kSettingsPages; ++page)
         contexts.emplace(PageHelpContext(static_cast<ESeite>(page)),

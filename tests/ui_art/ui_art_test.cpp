@@ -249,9 +249,9 @@ TEST(Pieces, HaveDistinctOutlines) {
     }
 }
 
-const std::array<int, 22> kToolbarCommands{32772, 32773, 32774, 32775, 32776, 32777, 32779, 32780,
+const std::array<int, 24> kToolbarCommands{32772, 32773, 32774, 32775, 32776, 32777, 32779, 32780,
                                            32787, 32788, 32789, 32791, 32804, 32805, 32806, 32807,
-                                           32808, 32809, 32811, 32812, 32813, 57670};
+                                           32808, 32809, 32811, 32812, 32813, 32840, 32841, 57670};
 
 TEST(ToolbarIcons, ExistAtOneAndTwiceTheSize) {
     for (int id : kToolbarCommands) {

@@ -33,6 +33,7 @@
 #include "ui/settings/MitspielerDlg.h"
 #include "ui/settings/MyPropertySheet.h"
 #include "ui/sound/Klang.h"
+#include "ui/stats/StatistikDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -141,6 +142,32 @@ void TakeDialogs(CShots& shots, CKontorixDoc& doc, CFensterOberflaeche& ui,
     }
 }
 
+// Each page of the statistics of sixty rounds played by the computer players, at the size the
+// small layout opens them with.
+void TakeStatistics(CShots& shots, const CKontorixDoc& doc, CFensterOberflaeche& ui,
+                    CProgrammeinstellungen& settings, const std::filesystem::path& settingsFile,
+                    CMainFrame& frame) {
+    CKontorixDoc played = doc;
+    for (auto& p : played.players)
+        p.computer = p.takesPart;
+    CStilleOberflaeche quiet;
+    CSpielleitung engine(played, quiet);
+    engine.SetThinkingSeed(kSeed);
+    played.log.SwitchOn(true);
+    engine.NewGame(false);
+    for (int turn = 0; turn < 60 * kPlayerCount && engine.stats.gamesEnded == 0; ++turn)
+        engine.PlayTurn();
+    CStatistikDlg dialog(played, frame.View().BoardPicture(), frame.View().LargeLayout(), ui,
+                         settings, settingsFile, &frame);
+    dialog.resize(760, 520);
+    const char* const pages[] = {"statistics-wealth", "statistics-money", "statistics-dice",
+                                 "statistics-fields"};
+    for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) {
+        dialog.Tabs()->setCurrentIndex(tab);
+        shots.Take(dialog, pages[tab]);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -192,6 +219,7 @@ int main(int argc, char* argv[]) {
     shots.Save(frame.screen()->grabWindow(frame.winId()), "window");
     shots.Save(frame.View().grab(), "board");
     TakeDialogs(shots, doc, ui, settings, &frame);
+    TakeStatistics(shots, doc, ui, settings, settingsFile, frame);
     ui.Attach(nullptr);
     return shots.Failures() == 0 ? 0 : 1;
 }

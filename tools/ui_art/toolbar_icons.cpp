@@ -243,6 +243,24 @@ void HighScores(QPainter& p, double px) {
     Outlined(p, cup.simplified(), colour::kGold, px, line);
 }
 
+void Statistics(QPainter& p, double px) {
+    // Bars in three player colours on a base line, and the rising line of a net worth.
+    const std::array<double, 3> heights{5, 8.5, 11.5};
+    for (int i = 0; i < 3; ++i)
+        Outlined(p, Rect(1.5 + i * 4.5, 14 - heights[i], 3.5, heights[i]), PlayerColour(i), px);
+    p.fillRect(QRectF(0.5, 14, 15, 1), kOutline);
+    QPainterPath rise;
+    rise.moveTo(1, 7.5);
+    rise.lineTo(6, 4.5);
+    rise.lineTo(9, 6);
+    rise.lineTo(15, 0.8);
+    p.setPen(QPen(kOutline, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(rise);
+    p.setPen(QPen(colour::kGold, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(rise);
+}
+
 void Help(QPainter& p, double px) {
     Outlined(p, Circle(QPointF(8, 7.5), 7.2), QColor(50, 120, 214), px, QColor(20, 60, 130));
     p.setFont(SansFont(11));
@@ -268,7 +286,7 @@ void DrawToolbarIcons(ArtWriter& out) {
         int english;
         IconDrawing draw;
     };
-    static const std::array<Command, 12> commands{{
+    static const std::array<Command, 13> commands{{
         {32774, 32804, NewGame},
         {32772, 32805, Load},
         {32773, 32806, Save},
@@ -280,6 +298,7 @@ void DrawToolbarIcons(ArtWriter& out) {
         {32777, 32813, Settings},
         {32776, 32812, Players},
         {32787, 32811, HighScores},
+        {32840, 32841, Statistics},
         {32791, 57670, Help},
     }};
     for (const Command& c : commands) {

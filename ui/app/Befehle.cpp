@@ -34,6 +34,10 @@ const std::vector<CBefehl>& Commands() {
          "", "", false},
         {B::HighScores, 32787, 32811, "&Rangliste anzeigen", "Show high scores &list",
          "Rangliste anzeigen\nRangliste", "Show high scores list\nHigh scores list", false},
+        // Reads the whole log, so not while a turn adds to it.
+        {B::Statistics, 32840, 32841, "S&tatistik anzeigen", "S&tatistics",
+         "Vermögen, Geldflüsse, Würfel und Felder dieses Spiels als Diagramme\nStatistik",
+         "Net worth, money, dice and fields of this game as charts\nStatistics", true},
         {B::Hint, 32792, 32815, "Ti&pp", "H&int",
          "Was ein starker Rechnerspieler jetzt an Ihrer Stelle täte\nTipp",
          "What a strong computer player would do in your place now\nHint", true},
@@ -57,16 +61,17 @@ const CBefehl& Command(EBefehl command) {
 }
 
 std::vector<std::optional<EBefehl>> ToolbarOrder() {
-    return {B::NewGame, B::Load,       B::Save,      B::SetupMode, std::nullopt, B::Trade,
-            B::Deposit, std::nullopt,  B::Warnings,  B::Insurance, std::nullopt, B::Settings,
-            B::Players, B::HighScores, std::nullopt, B::Help};
+    return {B::NewGame, B::Load,       B::Save,       B::SetupMode, std::nullopt, B::Trade,
+            B::Deposit, std::nullopt,  B::Warnings,   B::Insurance, std::nullopt, B::Settings,
+            B::Players, B::HighScores, B::Statistics, std::nullopt, B::Help};
 }
 
 const std::vector<CMenue>& Menus() {
     static const std::vector<CMenue> menus = {
         {"&Spiel",
          "&Game",
-         {B::Load, B::Save, B::NewGame, std::nullopt, B::SetupMode, std::nullopt, B::Exit}},
+         {B::Load, B::Save, B::NewGame, std::nullopt, B::SetupMode, std::nullopt, B::Statistics,
+          std::nullopt, B::Exit}},
         {"A&ktion",
          "A&ction",
          {B::Trade, B::Deposit, std::nullopt, B::Insurance, B::Warnings, std::nullopt,

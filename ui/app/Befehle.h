@@ -18,6 +18,7 @@ enum class EBefehl {
     Warnings,
     PlayerInfo,
     HighScores,
+    Statistics,
     Hint,
     Players,
     Settings,

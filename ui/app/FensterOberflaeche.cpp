@@ -182,6 +182,9 @@ void CFensterOberflaeche::ShowInterest(int player, int bonus, int interest) {
 
 void CFensterOberflaeche::ShowHighScores() {
     CRanglisteDlg dialog(m_doc, true, *this, DialogParent());
+    // The game is not reset yet: the statistics show the one that just ended.
+    if (m_frame)
+        dialog.OfferStatistics([this](QWidget* parent) { m_frame->ShowStatistics(parent); });
     dialog.exec();
 }
 

@@ -36,6 +36,7 @@
 #include "ui/scores/RanglisteDlg.h"
 #include "ui/settings/MitspielerDlg.h"
 #include "ui/settings/MyPropertySheet.h"
+#include "ui/stats/StatistikDlg.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -275,6 +276,12 @@ void CMainFrame::SetUpShop(int field) {
     RefreshPanel();
 }
 
+void CMainFrame::ShowStatistics(QWidget* parent) {
+    CStatistikDlg(m_doc, m_view->BoardPicture(), m_view->LargeLayout(), m_ui, m_settings,
+                  m_settingsFile, parent)
+        .exec();
+}
+
 void CMainFrame::ShowMessageOffset(int offset) {
     m_ui.ShowMessage(m_doc.LoadText(offset));
 }
@@ -313,6 +320,9 @@ void CMainFrame::Run(EBefehl command) {
         break;
     case EBefehl::HighScores:
         CRanglisteDlg(m_doc, false, m_ui, this).exec();
+        break;
+    case EBefehl::Statistics:
+        ShowStatistics(this);
         break;
     case EBefehl::Trade:
         Trade();

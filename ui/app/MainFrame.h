@@ -49,6 +49,8 @@ public:
     void Run(EBefehl command);
     void Roll();
     void ClickField(int field);
+    // The statistics of the running or the just finished game, over the parent given.
+    void ShowStatistics(QWidget* parent);
 
     // Where a game is loaded from or saved to; empty when the user cancels. The file dialog,
     // unless a test puts its own choice in its place.

@@ -68,6 +68,7 @@ const std::map<int, QString>& ContextPages() {
         {120, QStringLiteral("insurance.html")},
         {121, QStringLiteral("newspaper.html")},
         {122, QStringLiteral("settings-sound.html")},
+        {130, QStringLiteral("statistics.html")},
     };
     return pages;
 }

@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/texts/Dateien.h"
 #include "core/texts/Fenster.h"
+#include "core/texts/Statistik.h"
 #include "engine/Oberflaeche.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/app/RefusalReport.h"
@@ -83,7 +84,7 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(rows);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    auto* buttons = m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     auto* remove =
         buttons->addButton(Text(doc.LoadText(kOffsetDeleteList)), QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -99,6 +100,13 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
 
     if (doc.soundOn)
         ui.PlayWave(doc.SoundFile(EKlang::Rank), false);
+}
+
+void CRanglisteDlg::OfferStatistics(std::function<void(QWidget* parent)> show) {
+    auto* statistics = m_buttons->addButton(Text(m_doc.LoadText(kOffsetStatsButton)),
+                                            QDialogButtonBox::ActionRole);
+    connect(statistics, &QPushButton::clicked, this,
+            [this, show = std::move(show)] { show(this); });
 }
 
 void CRanglisteDlg::Delete() {

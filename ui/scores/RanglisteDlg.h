@@ -3,7 +3,9 @@
 #include "files/Rangliste.h"
 
 #include <QDialog>
+#include <functional>
 
+class QDialogButtonBox;
 class CKontorixDoc;
 class COberflaeche;
 
@@ -15,6 +17,8 @@ public:
                   QWidget* parent = nullptr);
 
     const CRangliste& List() const { return m_list; }
+    // At the end of a game: a button that shows the game's statistics over the list.
+    void OfferStatistics(std::function<void(QWidget* parent)> show);
 
 private:
     void Delete();
@@ -22,4 +26,5 @@ private:
     const CKontorixDoc& m_doc;
     COberflaeche& m_ui;
     CRangliste m_list;
+    QDialogButtonBox* m_buttons;
 };
