@@ -25,3 +25,6 @@ int LanguageBaseFromLocale(const std::string& localeName);
 // The text with %1, %2, ... %9 replaced by the values, in one pass: a mark inside a value (a
 // player may be called "%2") stays as it is. A mark without a value is left out.
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);
+
+// Whether the bytes are UTF-8: whole sequences of one to four bytes.
+bool IsValidUtf8(std::string_view s);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The front end as the engine reaches it, keeping count of running turns. Every call that can
@@ -83,6 +84,11 @@ public:
     }
     void PlayWave(const std::string& file, bool playFully) {
         Wait([&] { m_ui.PlayWave(file, playFully); });
+    }
+
+    // A seat's own wait that runs the event loop, such as an answer over the network.
+    template <typename Call> auto SeatWait(Call&& call) -> decltype(call()) {
+        return Wait(std::forward<Call>(call));
     }
 
     void InvalidateOwnerStrip(int field) { m_ui.InvalidateOwnerStrip(field); }

@@ -2,9 +2,7 @@
 
 #include "ai/Rechner.h"
 #include "core/Katastrophe.h"
-#include "core/texts/Sonderfelder.h"
 #include "engine/Spielleitung.h"
-#include "files/Fragedatei.h"
 #include "files/Postkarte.h"
 
 bool CMensch::BuysShop(int field) {
@@ -20,15 +18,8 @@ std::string CMensch::MailText(const CPostkarte& card) {
 }
 
 CQuizAnswer CMensch::AnswerQuestion() {
-    CSpielleitung& e = Engine();
-    const CSpieler& p = Self();
-    e.Sound(Doc().fieldSounds[p.position], Doc().soundPlayFully);
-    auto question = DrawQuestion(e.DataFileLines(p.questionFile, kQuestionFileBytes), Doc().random);
-    if (!question) {
-        Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
-        question = CFrage{};
-    }
-    return {Ui().AskQuestion(*question), question->statement};
+    const CFrage question = DrawStatement();
+    return {Ui().AskQuestion(question), question.statement};
 }
 
 std::optional<CCasinoGame> CMensch::PlayCasino(ECasino casino) {

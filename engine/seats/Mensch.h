@@ -9,6 +9,7 @@ public:
     using CPlatz::CPlatz;
 
     bool Person() const override { return true; }
+    bool AtThisComputer() const override { return true; }
     bool BuysShop(int field) override;
     void AnnounceVisit(int field) override;
     std::string MailText(const CPostkarte& card) override;

@@ -1,6 +1,8 @@
 #include "engine/seats/Platz.h"
 
+#include "core/texts/Sonderfelder.h"
 #include "engine/Spielleitung.h"
+#include "files/Fragedatei.h"
 
 CKontorixDoc& CPlatz::Doc() const {
     return m_engine.Doc();
@@ -12,4 +14,16 @@ CSpieler& CPlatz::Self() const {
 
 CTurnFrontEnd& CPlatz::Ui() const {
     return m_engine.FrontEnd();
+}
+
+CFrage CPlatz::DrawStatement() {
+    CSpielleitung& e = Engine();
+    const CSpieler& p = Self();
+    e.Sound(Doc().fieldSounds[p.position], Doc().soundPlayFully);
+    auto question = DrawQuestion(e.DataFileLines(p.questionFile, kQuestionFileBytes), Doc().random);
+    if (!question) {
+        Ui().ShowMessage(Doc().LoadText(kOffsetQuestionFileMissing));
+        question = CFrage{};
+    }
+    return *question;
 }

@@ -21,7 +21,8 @@ struct CPostkarte;
 
 // A player's seat at the table: every question a turn asks of the player who sits there. The
 // engine asks the seat and never what kind of player sits in it: a person at this computer
-// (CMensch), a computer player of a strength (CRechnerLeicht, CRechnerNormal, CRechnerStark).
+// (CMensch), a computer player of a strength (CRechnerLeicht, CRechnerNormal, CRechnerStark), a
+// person at another computer.
 // An answer may take its time (a person thinks, the strong player looks ahead, a player at
 // another computer answers over the network); every call may run the front end's event loop,
 // so the engine reads the state afresh after it. A seat that waits does so through the front end
@@ -39,6 +40,9 @@ public:
     // A person sits here: the engine stops for the roll button before this seat's turn, and a
     // game ends when no such seat is left in it.
     virtual bool Person() const = 0;
+    // A person sits here at this computer, so notices about the player are for someone in front
+    // of this screen; false for a computer player and for a person at another computer.
+    virtual bool AtThisComputer() const { return false; }
 
     // ---- Inside the seat's own turn ----
     // Buy the unowned shop the piece stands on?
@@ -82,6 +86,10 @@ public:
     virtual bool TakesEveryTurnProposal() const { return false; }
 
 protected:
+    // The statement of the question field for a person, with the field's sound; an empty one,
+    // after telling so, when the question file cannot be read.
+    CFrage DrawStatement();
+
     CSpielleitung& Engine() const { return m_engine; }
     CKontorixDoc& Doc() const;
     CSpieler& Self() const;

@@ -20,6 +20,19 @@ int CasinoResult(int stake, int draw) {
     return draw <= 3 ? 3 * stake : draw <= 6 ? 2 * stake : draw <= 9 ? -2 * stake : -3 * stake;
 }
 
+CCasinoGame CasinoByOdds(CSpielleitung& engine, int player, int stake) {
+    CKontorixDoc& doc = engine.Doc();
+    const CSpieler& p = doc.players[player];
+    const int result = CasinoResult(stake, doc.random.RandomRange(1, kCasinoDraws));
+    const bool won = result > 0;
+    engine.FrontEnd().ShowNotice(
+        p.name + " " + doc.LoadText(won ? kOffsetComputerCasinoWin : kOffsetComputerCasinoLoss) +
+            " " + doc.FormatMoney(won ? result : -result),
+        doc.LoadText(kOffsetCasino), won ? p.pictureFile : p.miesPictureFile);
+    engine.SoundSlot(won ? EKlang::Winner : EKlang::Loss);
+    return CCasinoGame{stake, result};
+}
+
 int StagesIn(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan) {
     int stages = 0;
     for (const auto& [field, level] : plan)
@@ -74,14 +87,7 @@ CCasinoGame CRechner::Casino() {
     const int stake = static_cast<int>(p.cash * (CasinoShare() / 1000.0));
     if (stake <= 99)
         return {};
-    const int result = CasinoResult(stake, Doc().random.RandomRange(1, kCasinoDraws));
-    const bool won = result > 0;
-    Ui().ShowNotice(p.name + " " +
-                        Doc().LoadText(won ? kOffsetComputerCasinoWin : kOffsetComputerCasinoLoss) +
-                        " " + Doc().FormatMoney(won ? result : -result),
-                    Doc().LoadText(kOffsetCasino), won ? p.pictureFile : p.miesPictureFile);
-    Engine().SoundSlot(won ? EKlang::Winner : EKlang::Loss);
-    return CCasinoGame{stake, result};
+    return CasinoByOdds(Engine(), Player(), stake);
 }
 
 void CRechner::AtNewspaperStand() {

@@ -87,6 +87,8 @@ protected:
 // loses two or three.
 inline constexpr int kCasinoDraws = 12;
 int CasinoResult(int stake, int draw);
+// A casino game of the player's played by those odds, told to the table.
+CCasinoGame CasinoByOdds(CSpielleitung& engine, int player, int stake);
 
 // The stages a plan adds to the fields' present levels.
 int StagesIn(const CKontorixDoc& doc, const std::vector<std::pair<int, int>>& plan);

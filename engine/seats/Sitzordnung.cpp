@@ -9,20 +9,24 @@
 
 #include <random>
 
+std::unique_ptr<CRechner> MakeComputer(CSpielleitung& engine, int player, EStaerke strength) {
+    switch (strength) {
+    case EStaerke::Leicht:
+        return std::make_unique<CRechnerLeicht>(engine, player);
+    case EStaerke::Stark:
+        return std::make_unique<CRechnerStark>(engine, player);
+    case EStaerke::Normal:
+        break;
+    }
+    return std::make_unique<CRechnerNormal>(engine, player);
+}
+
 namespace {
 
 std::unique_ptr<CPlatz> MakeSeat(CSpielleitung& engine, const CSpieler& p) {
     if (!p.computer)
         return std::make_unique<CMensch>(engine, p.index);
-    switch (p.strength) {
-    case EStaerke::Leicht:
-        return std::make_unique<CRechnerLeicht>(engine, p.index);
-    case EStaerke::Stark:
-        return std::make_unique<CRechnerStark>(engine, p.index);
-    case EStaerke::Normal:
-        break;
-    }
-    return std::make_unique<CRechnerNormal>(engine, p.index);
+    return MakeComputer(engine, p.index, p.strength);
 }
 
 } // namespace

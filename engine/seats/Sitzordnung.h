@@ -9,7 +9,11 @@
 #include <memory>
 
 class CSpielleitung;
+class CRechner;
 class CVorausschau;
+
+// A computer player of the strength for the player's seat.
+std::unique_ptr<CRechner> MakeComputer(CSpielleitung& engine, int player, EStaerke strength);
 
 // Who sits at which seat. It makes each player's seat from the player's settings, and makes it
 // afresh when they change (a person handed to a computer, a saved game loaded). It also holds the

@@ -72,28 +72,29 @@ bool Listed(const std::set<std::string>& terms, const std::string& word) {
 // The English words of the file names: anything else in a name is a German word, which the
 // glossary must list. A new English word goes here, a new German one into GLOSSARY.md.
 constexpr std::array kEnglishWords{
-    "american", "app",         "art",      "autosave",   "bare",       "bass",      "bench",
-    "bmp",      "board",       "buttons",  "card",       "cards",      "catalogue", "chart",
-    "check",    "checks",      "click",    "colour",     "command",    "computer",  "conductor",
-    "content",  "context",     "debt",     "deps",       "dialog",     "dice",      "die",
-    "disaster", "dlg",         "doc",      "drawings",   "driver",     "drums",     "dsp",
-    "end",      "english",     "faces",    "field",      "fields",     "file",      "files",
-    "frame",    "front",       "fuzz",     "game",       "games",      "geometry",  "glossary",
-    "guard",    "help",        "high",     "hint",       "icon",       "icons",     "info",
-    "install",  "instruments", "jingles",  "kontorix",   "label",      "labels",    "landing",
-    "language", "layer",       "layout",   "leisure",    "limit",      "load",      "loss",
-    "mail",     "main",        "map",      "markers",    "markup",     "mastering", "melody",
-    "midi",     "mixer",       "mnemonic", "mode",       "money",      "music",     "my",
-    "name",     "package",     "page",     "pane",       "panel",      "parts",     "patterns",
-    "piano",    "picture",     "pictures", "piece",      "pieces",     "plain",     "portraits",
-    "preview",  "probe",       "property", "question",   "quiz",       "reader",    "recipes",
-    "refusal",  "report",      "rng",      "save",       "scene",      "scenery",   "score",
-    "screen",   "screenshots", "setup",    "sheet",      "shots",      "sim",       "simulator",
-    "sound",    "special",     "splash",   "start",      "startbench", "state",     "street",
-    "style",    "suits",       "tempo",    "test",       "text",       "texts",     "things",
-    "token",    "toolbar",     "topic",    "tournament", "turn",       "ui",        "view",
-    "vision",   "visit",       "voices",   "wall",       "wav",        "wave",      "window",
-    "wnd",      "writer",      "xvfb"};
+    "american", "app",       "art",         "autosave", "bare",     "bass",       "bench",
+    "bmp",      "board",     "buttons",     "card",     "cards",    "catalogue",  "chart",
+    "check",    "checks",    "click",       "client",   "code",     "colour",     "command",
+    "computer", "conductor", "connection",  "content",  "context",  "debt",       "deps",
+    "dialog",   "dice",      "die",         "disaster", "dlg",      "doc",        "drawings",
+    "driver",   "drums",     "dsp",         "end",      "english",  "faces",      "field",
+    "fields",   "file",      "files",       "frame",    "framing",  "front",      "fuzz",
+    "game",     "games",     "geometry",    "glossary", "guard",    "help",       "high",
+    "hint",     "host",      "icon",        "icons",    "info",     "install",    "instruments",
+    "jingles",  "join",      "kontorix",    "label",    "labels",   "landing",    "language",
+    "layer",    "layout",    "leisure",     "limit",    "link",     "load",       "loss",
+    "mail",     "main",      "map",         "markers",  "markup",   "mastering",  "melody",
+    "midi",     "mixer",     "mnemonic",    "mode",     "money",    "music",      "my",
+    "name",     "package",   "page",        "pane",     "panel",    "parts",      "patterns",
+    "piano",    "picture",   "pictures",    "piece",    "pieces",   "plain",      "portraits",
+    "preview",  "probe",     "property",    "protocol", "question", "quiz",       "reader",
+    "recipes",  "refusal",   "report",      "rng",      "save",     "scene",      "scenery",
+    "score",    "screen",    "screenshots", "seat",     "setup",    "sheet",      "shots",
+    "sim",      "simulator", "sound",       "special",  "splash",   "start",      "startbench",
+    "state",    "street",    "style",       "suits",    "tempo",    "test",       "text",
+    "texts",    "things",    "token",       "toolbar",  "topic",    "tournament", "turn",
+    "ui",       "view",      "vision",      "visit",    "voices",   "wall",       "wav",
+    "wave",     "window",    "wnd",         "writer",   "xvfb"};
 
 TEST(GlossaryTest, WordsOfANameAreFound) {
     EXPECT_EQ(Words("Spielleitung_Besuch"), (std::vector<std::string>{"spielleitung", "besuch"}));
@@ -113,7 +114,8 @@ TEST(GlossaryTest, EveryGermanWordOfAFileNameIsListed) {
     const std::set<std::string> terms = GlossaryTerms(source / "GLOSSARY.md");
     ASSERT_GT(terms.size(), 100u) << "the glossary was not read";
     int files = 0;
-    for (const char* folder : {"core", "files", "ai", "engine", "models", "ui", "tools", "tests"})
+    for (const char* folder :
+         {"core", "files", "ai", "engine", "models", "net", "ui", "tools", "tests"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source / folder)) {
             const auto& path = entry.path();
             const std::string ext = path.extension().string();

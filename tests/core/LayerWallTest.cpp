@@ -35,7 +35,7 @@ TEST(LayerWallTest, AnIncludeThatClimbsOutOfItsFolderIsFound) {
 TEST(LayerWallTest, NoLayerIncludesPastItsFolder) {
     const std::filesystem::path source(KONTORIX_SOURCE_DIR);
     int files = 0;
-    for (const char* layer : {"core", "files", "ai", "engine", "models", "ui"})
+    for (const char* layer : {"core", "files", "ai", "engine", "models", "net", "ui"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(source / layer)) {
             if (!entry.is_regular_file())
                 continue;
