@@ -81,7 +81,8 @@ TEST(StatistikDlgTest, ChartsShowTheFiguresOfTheRunningGame) {
             auto* line = qobject_cast<QLineSeries*>(lines[p]);
             ASSERT_NE(line, nullptr);
             EXPECT_EQ(line->name(), Text(w.doc.players[p].name));
-            EXPECT_EQ(line->pen().color(), PlayerColour(p));
+            const CFarbe colour = PlayerColour(w.doc.palette, p);
+            EXPECT_EQ(line->pen().color(), QColor(colour.r, colour.g, colour.b));
             ASSERT_EQ(static_cast<size_t>(line->count()), expected.wealth.size());
             EXPECT_EQ(line->at(line->count() - 1).y(), w.doc.players[p].wealth);
         }

@@ -8,7 +8,6 @@
 #include "files/Programmeinstellungen.h"
 #include "ui/app/DialogButtons.h"
 #include "ui/app/Text.h"
-#include "ui/board/KontorixView.h"
 #include "ui/stats/LandingMap.h"
 
 #include <QBarCategoryAxis>
@@ -75,6 +74,10 @@ std::vector<int> Playing(const CStatistik& s) {
         if (s.plays[p])
             players.push_back(p);
     return players;
+}
+
+QColor Colour(CFarbe c) {
+    return {c.r, c.g, c.b};
 }
 
 QLabel* Caption(const std::string& text) {
@@ -160,7 +163,7 @@ QWidget* CStatistikDlg::WealthPage() {
             low = std::min(low, wealth[round][p]);
             high = std::max(high, wealth[round][p]);
         }
-        line->setPen(QPen(PlayerColour(p), 3));
+        line->setPen(QPen(Colour(PlayerColour(m_doc.palette, p)), 3));
         line->setPointsVisible(wealth.size() < 30);
         chart->addSeries(line);
     }
