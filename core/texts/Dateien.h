@@ -14,3 +14,11 @@ inline constexpr int kHighScoreWriteMessage = 141;
 inline constexpr int kHighScoreDeleteMessage = 165;
 inline constexpr int kHighScoreDeleteQuestion = 166;
 inline constexpr int kOffsetSaveBeforeQuit = 960;
+
+// The autosave and continuing the last game at the next start.
+inline constexpr int kOffsetContinueQuestion = 1450;
+inline constexpr int kOffsetContinuePlayer = 1451;
+inline constexpr int kOffsetContinuePlayerOut = 1452;
+inline constexpr int kOffsetAutosaveDamaged = 1453;
+inline constexpr int kOffsetAutosaveDamagedAside = 1454;
+inline constexpr int kOffsetAutosaveTrouble = 1455;

@@ -99,7 +99,9 @@ grep -q "<release version=\"$version\" date=\"[0-9-]*\"" \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo lacks release $version"
 
 # --- Options, also without a display ---------------------------------------------------------
-export SDL_AUDIODRIVER=dummy LC_ALL=C XDG_RUNTIME_DIR=$work/runtime XDG_DATA_DIRS=$work/none
+# XDG_DATA_HOME: a game the user left to be continued would ask its question here.
+export SDL_AUDIODRIVER=dummy LC_ALL=C XDG_RUNTIME_DIR=$work/runtime XDG_DATA_DIRS=$work/none \
+    XDG_DATA_HOME=$work/data-home
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset KONTORIX_DATA_DIR
 no_screen=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

@@ -140,6 +140,8 @@ protected:
         ASSERT_TRUE(m_config.isValid());
         qputenv("KONTORIX_CONFIG_DIR", m_config.path().toUtf8());
         qputenv("KONTORIX_DATA_DIR", KONTORIX_DATA_DIR);
+        // The game the turns keep goes to a folder of the test, not the user's.
+        qputenv("XDG_DATA_HOME", m_config.filePath(QStringLiteral("data")).toUtf8());
         CKontorixDoc doc({m_config.path().toStdString(), {KONTORIX_DATA_DIR}, kGerman});
         OpenDocument(doc);
         doc.soundOn = false;
@@ -151,6 +153,7 @@ protected:
     void TearDown() override {
         qunsetenv("KONTORIX_CONFIG_DIR");
         qunsetenv("KONTORIX_DATA_DIR");
+        qunsetenv("XDG_DATA_HOME");
     }
 
     // Every text of the window and of the dialogs of a turn, each dialog answered at once.

@@ -260,6 +260,8 @@ void WindowDriver::Handle(QWidget* window) {
         if (window == m_lastProposal)
             press = ButtonWithRole(window, QDialogButtonBox::RejectRole);
         m_lastProposal = window;
+    } else if (kind == QLatin1String("question") && question) {
+        press = question(window);
     } else if (kind == QLatin1String("quiz")) {
         auto answers = VisibleButtons(window);
         answers.removeIf([](QPushButton* b) { return b->text() == QLatin1String("&OK"); });

@@ -32,6 +32,8 @@ public:
     std::function<void(CMainFrame&)> onFrameShown;
     // Runs before a window is answered; tests record what they see.
     std::function<void(QWidget* window, const QString& kind)> onWindow;
+    // How a yes-or-no question is answered; without it, or when it gives null, "No".
+    Answer question;
     // Chance of buying a shop that a deed offers, and of answering "yes" in the quiz.
     double buyChance = 0.5;
     double yesChance = 0.5;

@@ -11,29 +11,35 @@
 #include "core/texts/Dateien.h"
 #include "core/texts/Einstellungen.h"
 #include "engine/Spielleitung.h"
+#include "files/Fortsetzung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
 #include "files/Rangliste.h"
+#include "files/Spielstand.h"
 #include "ui/app/Fensterplatz.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/Start.h"
 #include "ui/app/Tempo.h"
 #include "ui/board/Bilder.h"
 #include "ui/board/KontorixView.h"
+#include "ui/log/ProtokollFenster.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -95,7 +101,10 @@ class Xvfb : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_config.isValid());
+        ASSERT_TRUE(m_data.isValid());
         qputenv("KONTORIX_CONFIG_DIR", m_config.path().toUtf8());
+        // The autosave goes to the user's data folder: a folder of the test's own.
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
         qputenv("LC_ALL", "C"); // the locale gives English; the tests choose German
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
@@ -113,13 +122,13 @@ protected:
     // A person (player 1) against three computer players, in German, at the given speed, with
     // the music off: an existing configuration as the program itself writes it. A computer
     // buying a shop plays its sound to the end at any speed, so a quick game goes without sound.
-    void WriteGameConfiguration(ETempo speed, bool sound = true) {
+    void WriteGameConfiguration(ETempo speed, bool sound = true, int language = kGerman) {
         CDokumentStart start;
         start.configDir = m_config.path().toStdString();
-        start.languageBase = kGerman;
+        start.languageBase = language;
         CKontorixDoc doc(start);
         ASSERT_EQ(OpenDocument(doc).outcome, EKonfiguration::FirstStart);
-        ASSERT_TRUE(CreateFirstConfiguration(doc, kGerman));
+        ASSERT_TRUE(CreateFirstConfiguration(doc, language));
         for (int p = 1; p < kPlayerCount; ++p)
             doc.players[p].computer = true;
         doc.backgroundMusic = false;
@@ -134,7 +143,13 @@ protected:
         return m_config.filePath(QString::fromUtf8(name));
     }
 
+    // Where the program keeps its autosave.
+    QString AutosaveFile(const char* name) const {
+        return m_data.filePath(QStringLiteral("kontorix/") + QString::fromUtf8(name));
+    }
+
     QTemporaryDir m_config;
+    QTemporaryDir m_data;
     std::vector<QByteArray> m_args;
     std::vector<char*> m_argv;
     int m_argc = 0;
@@ -582,3 +597,198 @@ TEST_F(Xvfb, NormalSpeedLeavesTheProcessorIdleDuringAnimations) {
 }
 
 } // namespace
+
+namespace {
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines)
+        out << QString::fromStdString(line);
+    return out;
+}
+
+QAbstractButton* ContinueYes(QWidget* window, QString& asked) {
+    auto* box = qobject_cast<QMessageBox*>(window);
+    if (!box || !box->text().contains(QStringLiteral("fortsetzen")))
+        return nullptr;
+    asked = box->text();
+    return box->button(QMessageBox::Yes);
+}
+
+} // namespace
+
+// The program that the next test kills: the person rolls again and again, and says so on
+// standard output before each roll, until the program is stopped.
+TEST_F(Xvfb, DISABLED_PlaysUntilKilled) {
+    const QByteArray config = qgetenv("KONTORIX_KILLED_CONFIG");
+    const QByteArray data = qgetenv("KONTORIX_KILLED_DATA");
+    if (config.isEmpty() || data.isEmpty())
+        GTEST_SKIP() << "started by KilledInTheMiddleOfAGameItIsContinuedAtTheNextStart";
+    qputenv("KONTORIX_CONFIG_DIR", config);
+    qputenv("XDG_DATA_HOME", data);
+    StartQt({"--no-start-picture"});
+    WindowDriver driver;
+    driver.onFrameShown = [&](CMainFrame& frame) {
+        QPushButton* roll = frame.View().RollButton();
+        for (;;) {
+            if (!QTest::qWaitFor([&] { return roll->isEnabled(); }, 60000)) {
+                ADD_FAILURE() << "the roll button stayed off";
+                return;
+            }
+            std::cout << "rolling" << std::endl;
+            QTest::mouseClick(roll, Qt::LeftButton);
+        }
+    };
+    RunKontorix([](CKontorixDoc& d, CSpielleitung&) { d.random.Seed(5); });
+}
+
+// SIGKILL in the middle of a turn, after a few turns were kept: the next start offers the game
+// and continues it exactly as the last turn ended, log included, and it plays on.
+TEST_F(Xvfb, KilledInTheMiddleOfAGameItIsContinuedAtTheNextStart) {
+    WriteGameConfiguration(ETempo::Fast, false);
+    StartQt({"--no-start-picture"});
+    QProcess killed;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KONTORIX_KILLED_CONFIG"), m_config.path());
+    environment.insert(QStringLiteral("KONTORIX_KILLED_DATA"), m_data.path());
+    killed.setProcessEnvironment(environment);
+    killed.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    killed.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--gtest_filter=Xvfb.DISABLED_PlaysUntilKilled"),
+                  QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(killed.waitForStarted());
+    QByteArray said;
+    QByteArray kept;
+    int turnsKept = 0;
+    int rollsWhenKept = 0;
+    const auto rolls = [&] {
+        said += killed.readAllStandardOutput();
+        return static_cast<int>(said.count("rolling\n"));
+    };
+    // Killed once a roll of the person began after the third turn the autosave kept.
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            const QByteArray now = [&] {
+                QFile file(AutosaveFile(CFortsetzung::kGameFile));
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }();
+            if (!now.isEmpty() && now != kept) {
+                kept = now;
+                ++turnsKept;
+                rollsWhenKept = rolls();
+            }
+            return turnsKept >= 3 && rolls() > rollsWhenKept;
+        },
+        180000);
+    ::kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(60000));
+    ASSERT_TRUE(ready) << "turns kept: " << turnsKept << ", rolls: " << rolls();
+    EXPECT_EQ(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList lastTurnsEnd = FileLines(AutosaveFile(CFortsetzung::kGameFile));
+    ASSERT_EQ(lastTurnsEnd.size(), kSavedGameLines);
+
+    WindowDriver driver;
+    driver.SetWatchdog(120);
+    QString asked;
+    driver.question = [&](QWidget* window) { return ContinueYes(window, asked); };
+    driver.onWindow = [&](QWidget* window, const QString& kind) {
+        if (kind == QLatin1String("question") && asked.isEmpty())
+            SaveScreenshot(window, QStringLiteral("continue-question-de"));
+    };
+    CKontorixDoc* doc = nullptr;
+    CSpielleitung* engine = nullptr;
+    driver.onFrameShown = [&](CMainFrame& frame) {
+        EXPECT_EQ(Lines(SavedGameLines(*doc)), lastTurnsEnd);
+        EXPECT_TRUE(engine->status.gameStarted);
+        EXPECT_GT(frame.Log().Lines()->count(), 0) << "the log pane shows the game so far";
+        EXPECT_FALSE(doc->log.Records().empty());
+        SaveScreenshot(&frame, QStringLiteral("continued-game"));
+        const int turn = doc->log.Records().empty() ? 0 : doc->log.Records().back().turn;
+        QTest::mouseClick(frame.View().RollButton(), Qt::LeftButton);
+        EXPECT_GT(doc->log.Records().back().turn, turn) << "the game plays on";
+        frame.close();
+    };
+    const int code = RunKontorix([&](CKontorixDoc& d, CSpielleitung& e) {
+        doc = &d;
+        engine = &e;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(asked.contains(QStringLiteral("Möchten Sie das letzte Spiel fortsetzen?")))
+        << asked.toStdString();
+    EXPECT_FALSE(QFile::exists(ConfigFile("Kontorix32.rng"))) << "the high scores untouched";
+    EXPECT_TRUE(driver.Unknown().isEmpty()) << driver.Unknown().join(", ").toStdString();
+}
+
+// The question in English, with the players and their wealth; "No" gives the game up and the
+// next start has nothing to offer.
+TEST_F(Xvfb, TheLastGameIsOfferedWithItsPlayersAndNoGivesItUp) {
+    WriteGameConfiguration(ETempo::Instant, false, kEnglish);
+    {
+        CDokumentStart start;
+        start.configDir = m_config.path().toStdString();
+        start.languageBase = kEnglish;
+        CKontorixDoc kept(start);
+        ASSERT_EQ(OpenDocument(kept).outcome, EKonfiguration::Read);
+        kept.players[0].wealth = 41500;
+        kept.players[2].inGame = false;
+        ASSERT_TRUE(
+            CFortsetzung(m_data.filePath(QStringLiteral("kontorix")).toStdString()).Write(kept));
+    }
+    StartQt({"--no-start-picture"});
+    WindowDriver driver;
+    driver.SetWatchdog(60);
+    QStringList asked;
+    driver.onWindow = [&](QWidget* window, const QString& kind) {
+        if (kind != QLatin1String("question"))
+            return;
+        asked << qobject_cast<QMessageBox*>(window)->text();
+        SaveScreenshot(window, QStringLiteral("continue-question-en"));
+    };
+    driver.onFrameShown = [&](CMainFrame& frame) { frame.close(); };
+    EXPECT_EQ(RunKontorix(), 0);
+    ASSERT_EQ(asked.size(), 1);
+    for (const char* part : {"Continue the last game?", ": wealth W$41500", ": out of the game"})
+        EXPECT_TRUE(asked[0].contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(QFile::exists(AutosaveFile(CFortsetzung::kGameFile)));
+    EXPECT_FALSE(QFile::exists(AutosaveFile(CFortsetzung::kLogFile)));
+    EXPECT_FALSE(QFile::exists(ConfigFile("Kontorix32.rng")));
+}
+
+// A damaged autosave is refused with a message and put aside, not deleted: it is not offered
+// again, and a fresh game starts.
+TEST_F(Xvfb, ADamagedAutosaveIsRefusedAndPutAside) {
+    WriteGameConfiguration(ETempo::Instant, false);
+    ASSERT_TRUE(QDir().mkpath(m_data.filePath(QStringLiteral("kontorix"))));
+    {
+        QFile damaged(AutosaveFile(CFortsetzung::kGameFile));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("Anna\r\n1\r\n1\r\n"); // cut off after three lines
+    }
+    StartQt({"--no-start-picture"});
+    WindowDriver driver;
+    driver.SetWatchdog(60);
+    QStringList messages;
+    driver.onWindow = [&](QWidget* window, const QString& kind) {
+        if (kind != QLatin1String("message"))
+            return;
+        messages << qobject_cast<QMessageBox*>(window)->text();
+        SaveScreenshot(window, QStringLiteral("damaged-autosave-de"));
+    };
+    bool fresh = false;
+    driver.onFrameShown = [&](CMainFrame& frame) {
+        fresh = frame.windowTitle() == QStringLiteral("Neues Spiel - Kontorix");
+        frame.close();
+    };
+    EXPECT_EQ(RunKontorix(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("beschädigt"))) << messages[0].toStdString();
+    EXPECT_EQ(driver.Count(QStringLiteral("question")), 0);
+    EXPECT_TRUE(fresh);
+    EXPECT_FALSE(QFile::exists(AutosaveFile(CFortsetzung::kGameFile)));
+    const QStringList aside = QDir(m_data.filePath(QStringLiteral("kontorix")))
+                                  .entryList({QStringLiteral("autosave-damaged-*.kxs")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(messages[0].contains(aside[0])) << "the message says where it went";
+    EXPECT_EQ(FileLines(m_data.filePath(QStringLiteral("kontorix/")) + aside[0]),
+              (QStringList{QStringLiteral("Anna"), QStringLiteral("1"), QStringLiteral("1")}));
+}

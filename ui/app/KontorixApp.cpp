@@ -8,6 +8,7 @@
 #include "files/Programmeinstellungen.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/Fensterplatz.h"
+#include "ui/app/Fortsetzen.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/PersonenDlg.h"
 #include "ui/app/RefusalReport.h"
@@ -232,6 +233,7 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
     CMainFrame frame(doc, engine, ui, settings, settingsFile, doc.largeLayout);
     ui.Attach(&frame);
     ShowOnScreen(frame);
+    OfferToContinue(frame, doc, engine, ui);
     QTimer::singleShot(kSettleMs, &frame, &ReturnFreedMemory);
     const int result = QApplication::exec();
     ui.Attach(nullptr);

@@ -620,6 +620,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // What was decided since the last turn (stages, deposits, trades) is kept for the next start.
+    m_engine.WriteAutosave();
     event->accept();
 }
 

@@ -147,6 +147,11 @@ void CProtokollFenster::LanguageChanged() {
     Refill();
 }
 
+void CProtokollFenster::ShowGame() {
+    FillFilters();
+    Refill();
+}
+
 void CProtokollFenster::FillFilters() {
     const int player = m_player->currentIndex();
     const int group = m_group->currentIndex();

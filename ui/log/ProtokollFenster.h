@@ -37,6 +37,8 @@ public:
     void ShowAsStored();
     // The title, the filters and every line in the game's language, after it changed.
     void LanguageChanged();
+    // The filters and the lines of a game put in place with its log (a game continued).
+    void ShowGame();
 
     // The View menu's submenu: computer players' notices as dialogs or in the log.
     QMenu* NoticesMenu() const { return m_noticesMenu; }

@@ -1,7 +1,8 @@
+#include "files/Fortsetzung.h"
+
 #include "Skript.h"
 #include "TestPaths.h"
 #include "core/texts/Dateien.h"
-#include "files/Fortsetzung.h"
 #include "files/Spielstand.h"
 
 #include <fstream>
