@@ -163,8 +163,16 @@ int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord) {
     return linesPerRecord > 0 ? static_cast<int>(lines.size()) / linesPerRecord : 0;
 }
 
+CTextCache::CTextCache(std::chrono::steady_clock::duration recheck, CClock clock)
+    : m_recheck(recheck), m_clock(std::move(clock)) {}
+
 const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& path,
                                                   std::uintmax_t maxBytes) {
+    const auto now = m_clock();
+    auto it = m_entries.find(path.string());
+    if (it != m_entries.end() && it->second.maxBytes == maxBytes &&
+        now - it->second.checked < m_recheck)
+        return &it->second.lines;
     std::error_code ec;
     const auto time = std::filesystem::last_write_time(path, ec);
     const auto size = ec ? 0 : std::filesystem::file_size(path, ec);
@@ -172,15 +180,17 @@ const std::vector<std::string>* CTextCache::Lines(const std::filesystem::path& p
         m_entries.erase(path.string());
         return nullptr;
     }
-    auto it = m_entries.find(path.string());
-    if (it != m_entries.end() && it->second.time == time && it->second.size == size)
+    if (it != m_entries.end() && it->second.time == time && it->second.size == size &&
+        it->second.maxBytes == maxBytes) {
+        it->second.checked = now;
         return &it->second.lines;
+    }
     auto file = ReadTextLines(path, maxBytes);
     if (!file) {
         m_entries.erase(path.string());
         return nullptr;
     }
     auto& entry = m_entries[path.string()];
-    entry = {time, size, std::move(file.lines)};
+    entry = {time, size, maxBytes, now, std::move(file.lines)};
     return &entry.lines;
 }

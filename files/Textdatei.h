@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,9 +48,15 @@ std::string ToUtf8(const std::string& text);
 int CompleteRecords(const std::vector<std::string>& lines, int linesPerRecord);
 
 // Files read again only when they change on disk: a mail card or a question is drawn on many
-// turns, and the simulator plays hundreds of thousands of them.
+// turns, and the simulator plays hundreds of thousands of them. Whether a file changed is asked
+// of the disk at most once per `recheck`, so a file edited during a game is noticed then.
 class CTextCache {
 public:
+    using CClock = std::function<std::chrono::steady_clock::time_point()>;
+
+    explicit CTextCache(std::chrono::steady_clock::duration recheck = std::chrono::seconds(1),
+                        CClock clock = std::chrono::steady_clock::now);
+
     // Nothing when the file cannot be read or is larger than maxBytes.
     const std::vector<std::string>* Lines(const std::filesystem::path& path,
                                           std::uintmax_t maxBytes);
@@ -57,7 +65,11 @@ private:
     struct CEintrag {
         std::filesystem::file_time_type time;
         std::uintmax_t size = 0;
+        std::uintmax_t maxBytes = 0;
+        std::chrono::steady_clock::time_point checked;
         std::vector<std::string> lines;
     };
+    std::chrono::steady_clock::duration m_recheck;
+    CClock m_clock;
     std::unordered_map<std::string, CEintrag> m_entries;
 };

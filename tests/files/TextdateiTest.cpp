@@ -2,6 +2,7 @@
 
 #include "Testordner.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -68,14 +69,46 @@ TEST(TextdateiTest, RefusesWhatIsNoFileWithoutWaitingForIt) {
     ::close(server);
 }
 
-TEST(TextdateiTest, TheCacheGivesNothingForAFileBeyondItsLimit) {
+// The cache asks the disk again once its recheck has passed, on a clock the test moves by hand.
+class TextCacheTest : public ::testing::Test {
+protected:
+    const std::vector<std::string>* Lines(std::uintmax_t maxBytes = 100) {
+        return cache.Lines(folder / "post.txt", maxBytes);
+    }
+    void WaitForRecheck() { now += std::chrono::seconds(1); }
+
     CTestordner folder;
+    std::chrono::steady_clock::time_point now;
+    CTextCache cache{std::chrono::seconds(1), [this] { return now; }};
+};
+
+TEST_F(TextCacheTest, GivesNothingForAFileBeyondItsLimit) {
     WriteBytes(folder / "post.txt", "a\n1\n2\n");
-    CTextCache cache;
-    ASSERT_NE(cache.Lines(folder / "post.txt", 100), nullptr);
+    ASSERT_NE(Lines(), nullptr);
     WriteBytes(folder / "post.txt", std::string(200, 'x'));
-    EXPECT_EQ(cache.Lines(folder / "post.txt", 100), nullptr);
+    WaitForRecheck();
+    EXPECT_EQ(Lines(), nullptr);
     EXPECT_EQ(cache.Lines(folder.Path(), 100), nullptr);
+}
+
+// A card is drawn on many turns: the disk is asked once per recheck, not on every draw.
+TEST_F(TextCacheTest, AChangedFileIsReadAgainAtTheRecheck) {
+    WriteBytes(folder / "post.txt", "a\n1\n");
+    ASSERT_NE(Lines(), nullptr);
+    WriteBytes(folder / "post.txt", "b\n2\n3\n");
+    ASSERT_NE(Lines(), nullptr);
+    EXPECT_EQ(*Lines(), (std::vector<std::string>{"a", "1"})) << "read again before the recheck";
+    WaitForRecheck();
+    ASSERT_NE(Lines(), nullptr);
+    EXPECT_EQ(*Lines(), (std::vector<std::string>{"b", "2", "3"}));
+}
+
+// Another limit is another question: the file is measured against it at once.
+TEST_F(TextCacheTest, ASmallerLimitIsAppliedAtOnce) {
+    WriteBytes(folder / "post.txt", "a\n1\n2\n");
+    ASSERT_NE(Lines(100), nullptr);
+    EXPECT_EQ(Lines(4), nullptr);
+    EXPECT_NE(Lines(100), nullptr);
 }
 
 } // namespace
