@@ -75,17 +75,24 @@ int LanguageBaseFromLocale(const std::string& localeName) {
 std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // Copied in runs between the marks: notices are filled in on many turns.
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t percent = std::min(text.find('%', i), text.size());
+        out.append(text.substr(i, percent - i));
+        if (percent == text.size())
+            break;
         const bool mark =
-            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
+            percent + 1 < text.size() && text[percent + 1] >= '1' && text[percent + 1] <= '9';
         if (!mark) {
-            out += text[i];
+            out += '%';
+            i = percent + 1;
             continue;
         }
-        const size_t n = static_cast<size_t>(text[i + 1] - '1');
+        const size_t n = static_cast<size_t>(text[percent + 1] - '1');
         if (n < values.size())
             out += *(values.begin() + n);
-        ++i;
+        i = percent + 2;
     }
     return out;
 }
