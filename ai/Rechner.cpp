@@ -69,10 +69,9 @@ bool OwnsAnyChain(const CKontorixDoc& doc, int player) {
 bool ComputerWantsToBuy(const CKontorixDoc& doc, int field) {
     if (!IsValidField(field))
         return false;
-    const CSpieler& p = doc.Current();
-    return doc.Funds(p.index) >= doc.fields[field].prices[0] &&
+    return doc.CanPay(doc.current, doc.fields[field].prices[0]) &&
            !ChainBlocked(doc, doc.fields[field].chain) &&
-           doc.Funds(p.index) >= VisitRisk(doc, p.index);
+           doc.CanPay(doc.current, VisitRisk(doc, doc.current));
 }
 
 namespace {
@@ -145,13 +144,17 @@ std::optional<CHandel> FindSwap(CKontorixDoc& doc, const CLuecken& mine) {
 
 std::optional<CHandel> FindPurchase(CKontorixDoc& doc, const CLuecken& mine) {
     CSpieler& p = doc.Current();
-    if (p.cash <= 0 || !doc.computersBuyFromPlayers ||
-        doc.SoldShopCount() <= kSoldShopsBeforeBuyingFromPlayers)
+    if (p.cash <= 0 || !doc.computersBuyFromPlayers)
         return std::nullopt;
+    // The shops sold are counted only for a shop worth asking for: most turns have none.
+    bool soldEnough = false;
     for (int w : mine) {
         const CFeld& wanted = doc.fields[w];
         if (!wanted.HasOwner() || wanted.owner == p.index || p.TradeAttempted(wanted.index))
             continue;
+        if (!soldEnough && doc.SoldShopCount() <= kSoldShopsBeforeBuyingFromPlayers)
+            return std::nullopt;
+        soldEnough = true;
         const int offer =
             std::min(SaturatedMoney(1LL * wanted.VisitFee(3) * Eager(doc, 2, 1)), p.cash / 2);
         if (wanted.prices[0] < offer) {
@@ -223,10 +226,11 @@ CGrund BuyReason(const CKontorixDoc& doc, int field) {
     const CSpieler& p = doc.Current();
     const CFeld& f = doc.fields[field];
     CGrund reason{kOffsetReasonBuys, {f.prices[0]}, field};
-    if (ChainBlocked(doc, f.chain))
+    if (ChainBlocked(doc, f.chain)) {
         reason.offset = kOffsetReasonChainBlocked;
-    else if (doc.Funds(p.index) < f.prices[0] || doc.Funds(p.index) < VisitRisk(doc, p.index))
+    } else if (!doc.CanPay(p.index, f.prices[0]) || !doc.CanPay(p.index, VisitRisk(doc, p.index))) {
         reason = {kOffsetReasonKeepsReserve, {VisitRisk(doc, p.index)}, field};
+    }
     return reason;
 }
 
@@ -297,7 +301,7 @@ long long PlanCost(const CKontorixDoc& doc, const std::vector<std::pair<int, int
 }
 
 bool EasyWantsToBuy(const CKontorixDoc& doc, int field) {
-    return IsValidField(field) && doc.Funds(doc.current) >= doc.fields[field].prices[0];
+    return IsValidField(field) && doc.CanPay(doc.current, doc.fields[field].prices[0]);
 }
 
 CGrund EasyBuyReason(const CKontorixDoc& doc, int field) {
@@ -364,14 +368,15 @@ int PlannedDeposit(const CKontorixDoc& doc) {
         return 0;
     int unowned = 0;
     for (const auto& f : doc.fields)
-        if (f.IsBusiness() && !f.HasOwner())
-            ++unowned;
+        unowned += f.IsBusiness() & !f.HasOwner();
+    if (unowned > kUnsoldShopsForDeposit)
+        return 0;
     bool buildingLeft = false;
     for (int c = 1; c <= kChainCount; ++c)
         if (doc.OwnsWholeChain(c, p.index))
             for (int f : doc.ChainFields(c))
                 buildingLeft = buildingLeft || doc.fields[f].level < kTopLevel;
-    if (unowned > kUnsoldShopsForDeposit || buildingLeft)
+    if (buildingLeft)
         return 0;
     const long long amount = static_cast<long long>(p.cash) - 2LL * VisitRisk(doc, p.index);
     return amount >= kSmallestDeposit ? static_cast<int>(amount) : 0;

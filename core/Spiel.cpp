@@ -27,20 +27,20 @@ bool CSpiel::SameChainAsPosition(int player, int fieldIndex) const {
 }
 
 int CSpiel::SoldShopCount() const {
+    // Counted without branches: asked on most computer turns, and owners look random.
     int count = 0;
     for (const auto& f : fields)
-        if (f.IsBusiness() && f.HasOwner())
-            ++count;
+        count += f.IsBusiness() & f.HasOwner();
     return count;
 }
 
 int CSpiel::CreditLimit(int player) const {
     if (!IsValidPlayer(player))
         return 0;
+    // Summed without branches: asked several times a turn, and whose a shop is looks random.
     long long sum = 0;
     for (const auto& f : fields)
-        if (f.owner == player)
-            sum += f.prices[0];
+        sum += f.prices[0] & -static_cast<int>(f.owner == player);
     return SaturatedMoney(sum);
 }
 

@@ -75,10 +75,23 @@ public:
     int CreditLimit(int player) const;
     // Cash plus credit limit: what the player can pay.
     long long Funds(int player) const { return players[player].Funds(CreditLimit(player)); }
-    bool Pay(int player, int amount) { return players[player].Pay(amount, CreditLimit(player)); }
+    // Funds(player) >= amount. Cash that covers the amount settles it without adding up the
+    // credit limit, which prices never take below 0.
+    bool CanPay(int player, long long amount) const {
+        return players[player].cash >= amount || Funds(player) >= amount;
+    }
+    bool Pay(int player, int amount) {
+        return players[player].Pay(amount, CreditFor(player, amount));
+    }
     bool PayForProperty(int player, int amount) {
-        return players[player].PayForProperty(amount, CreditLimit(player));
+        return players[player].PayForProperty(amount, CreditFor(player, amount));
     }
     // The pieces standing on the field.
     int PiecesOn(int field) const;
+
+private:
+    // The credit limit as far as a payment of amount needs it: none when cash covers it.
+    int CreditFor(int player, int amount) const {
+        return players[player].cash >= amount ? 0 : CreditLimit(player);
+    }
 };

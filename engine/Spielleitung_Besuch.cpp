@@ -19,7 +19,7 @@ void CSpielleitung::LandOnShop(int field) {
     CSpieler& p = m_doc.Current();
     if (!f.HasOwner()) {
         if (Seat(p.index).BuysShop(field)) {
-            if (m_doc.Funds(p.index) < f.prices[0])
+            if (!m_doc.CanPay(p.index, f.prices[0]))
                 m_ui.ShowMessage(m_doc.LoadText(kOffsetCreditTooLow));
             else
                 BuyShop(field);

@@ -227,7 +227,7 @@ void CRechner::Deposits() {
     const CSpieler& p = Self();
     if (p.position == feld::kPriceRise && p.fixedDeposit > 0) {
         const int risk = VisitRisk(Doc(), p.index);
-        if (Doc().Funds(p.index) < risk) {
+        if (!Doc().CanPay(p.index, risk)) {
             const int amount = std::min(risk, p.fixedDeposit);
             Recorder().Explain(p.index, {kOffsetReasonWithdraws, {amount}});
             Engine().DepositTransaction(false, amount);
@@ -339,7 +339,7 @@ void CRechner::CancelInsurances(CSpielleitung& engine, int amount) {
 void CRechner::RaiseFunds(long long amount) {
     CKontorixDoc& doc = Doc();
     CSpieler& p = Self();
-    if (!RaisesFunds() || doc.Funds(p.index) >= amount)
+    if (!RaisesFunds() || doc.CanPay(p.index, amount))
         return;
     Recorder().Explain(p.index, {kOffsetReasonRaisesFunds, {amount}});
     // Enough of the deposit to cover the gap after the fee, or all of it.
@@ -387,12 +387,14 @@ void CRechner::RaiseFunds(long long amount) {
 // The last resorts of every computer: the deposit, then the insurances.
 void CRechner::CoverFee(int fee) {
     CSpieler& p = Self();
-    if (Doc().Funds(p.index) < fee && p.fixedDeposit > 0) {
+    if (Doc().CanPay(p.index, fee))
+        return;
+    if (p.fixedDeposit > 0) {
         const int charge = SaturatedAdd(fee, WithdrawalFee(Doc(), fee));
         Engine().DepositTransaction(
             false, p.fixedDeposit <= fee ? p.fixedDeposit : std::min(p.fixedDeposit, charge));
     }
-    if (Doc().Funds(p.index) < fee)
+    if (!Doc().CanPay(p.index, fee))
         CancelInsurances(Engine(), fee);
 }
 

@@ -155,4 +155,46 @@ TEST_F(ShopCreditTest, ShopsWorthMoreThanAnyAmountGiveTheLargestCredit) {
     EXPECT_EQ(doc.CreditLimit(0), 1500);
 }
 
+// A payment goes through when cash and the shops' credit cover it; cash that covers it alone
+// must give the same answer as the sum with the credit.
+struct CZahlung {
+    const char* what;
+    int cash;
+    bool ownsShops;  // fields 1 and 3
+    bool plusCredit; // the amount is the credit plus `amount`
+    int amount;
+    bool pays;
+};
+
+class PaymentTest : public ShopCreditTest, public ::testing::WithParamInterface<CZahlung> {};
+
+TEST_P(PaymentTest, CashAndCreditCoverThePayment) {
+    const CZahlung& row = GetParam();
+    doc.players[0].cash = row.cash;
+    if (row.ownsShops) {
+        doc.fields[1].owner = 0;
+        doc.fields[3].owner = 0;
+    }
+    const int amount = (row.plusCredit ? doc.CreditLimit(0) : 0) + row.amount;
+    EXPECT_EQ(doc.Funds(0) >= amount, row.pays);
+    EXPECT_EQ(doc.CanPay(0, amount), row.pays);
+    EXPECT_EQ(doc.Pay(0, amount), row.pays);
+    EXPECT_EQ(doc.players[0].cash, row.pays ? row.cash - amount : row.cash);
+    doc.players[0].cash = row.cash;
+    EXPECT_EQ(doc.PayForProperty(0, amount), row.pays);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Money, PaymentTest,
+    ::testing::Values(CZahlung{"CashCovers", 5000, false, false, 5000, true},
+                      CZahlung{"CashFallsShort", 5000, false, false, 5001, false},
+                      CZahlung{"CashCoversWithShops", 5000, true, false, 5000, true},
+                      CZahlung{"CreditCovers", 5000, true, true, 5000, true},
+                      CZahlung{"CreditFallsShort", 5000, true, true, 5001, false},
+                      CZahlung{"InDebtCreditCovers", -3000, true, true, -3000, true},
+                      CZahlung{"InDebtCreditFallsShort", -3000, true, true, -2999, false},
+                      CZahlung{"InDebtWithoutShops", -3000, false, false, -2999, false},
+                      CZahlung{"NothingToPay", 0, false, false, 0, true}),
+    [](const auto& row) { return std::string(row.param.what); });
+
 } // namespace
