@@ -26,4 +26,6 @@ public:
     long long PriceSum(int a, int b) const;
     bool IsBusiness() const { return IsBusinessKind(kind); }
     bool HasOwner() const { return owner != kNobody; }
+
+    bool operator==(const CFeld&) const = default;
 };

@@ -21,6 +21,8 @@ public:
     void Init(int disasterKind);
     // Draws countdown, chain, sitting out, amount and destruction afresh.
     void Draw(CZufall& random, int largestAmount);
+
+    bool operator==(const CKatastrophe&) const = default;
 };
 
 // A disaster shows in the warnings while fewer than this many of its countdown's turns are left.

@@ -35,6 +35,20 @@ std::vector<CEreignis> CProtokoll::RunningGame() const {
             m_records.end()};
 }
 
+std::vector<CEreignis> CProtokoll::TakeFrom(size_t first) {
+    if (first >= m_records.size())
+        return {};
+    std::vector<CEreignis> taken(std::make_move_iterator(m_records.begin() + first),
+                                 std::make_move_iterator(m_records.end()));
+    m_records.erase(m_records.begin() + first, m_records.end());
+    return taken;
+}
+
+void CProtokoll::PutBack(std::vector<CEreignis> records) {
+    m_records.insert(m_records.end(), std::make_move_iterator(records.begin()),
+                     std::make_move_iterator(records.end()));
+}
+
 int CEreignis::ShownField() const {
     if (IsValidField(field))
         return field;

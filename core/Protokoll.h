@@ -97,6 +97,10 @@ public:
     void Restore(std::vector<CEreignis> records);
     // The records since the last new game: the running game's.
     std::vector<CEreignis> RunningGame() const;
+    // Undo takes the records of a decision off the end and redo puts them back as they were,
+    // turns and all. Neither tells the listener: whoever shows the log reads it again.
+    std::vector<CEreignis> TakeFrom(size_t first);
+    void PutBack(std::vector<CEreignis> records);
     // Called with every event added, for a reader that shows them as they come.
     void SetListener(std::function<void(const CEreignis&)> listener) {
         m_listener = std::move(listener);

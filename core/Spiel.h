@@ -89,6 +89,9 @@ public:
     // The pieces standing on the field.
     int PiecesOn(int field) const;
 
+    // Every rule value, the whole state of play and the random stream alike.
+    bool operator==(const CSpiel&) const = default;
+
 private:
     // The credit limit as far as a payment of amount needs it: none when cash covers it.
     int CreditFor(int player, int amount) const {

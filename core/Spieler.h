@@ -63,6 +63,8 @@ public:
 
     void PlaceAtHome();
     void ResetForNewGame(int languageBase);
+
+    bool operator==(const CSpieler&) const = default;
 };
 
 std::string DefaultQuestionFile(int languageBase);

@@ -32,6 +32,9 @@ public:
     void QueueDraws(std::initializer_list<int> values) { m_queued.insert(m_queued.end(), values); }
     bool HasQueuedDraws() const { return !m_queued.empty(); }
 
+    // The same draws follow from both.
+    bool operator==(const CZufall&) const = default;
+
 private:
     int QueuedDraw(int a, int b);
 

@@ -47,6 +47,8 @@ void CSpielleitung::RaiseFunds(long long amount) {
 CAntwort CSpielleitung::ComputerAnswersProposal(const CHandel& deal) {
     if (!IsValidPlayer(deal.partner))
         return {};
+    // Asked once, a computer would not answer again the same way for certain: the deal is final.
+    m_undo.Stop(EUndoLimit::Computer);
     return Seat(deal.partner).AnswerProposal(deal);
 }
 
@@ -73,6 +75,7 @@ void CSpielleitung::PlayTurn() {
 
 void CSpielleitung::PlayTurns(bool whileComputersMove) {
     const CTurnFrontEnd::CTurn turn(m_ui);
+    m_undo.Stop(EUndoLimit::Roll);
     status.rollsAgain = false;
     try {
         PlayOneTurn();
@@ -511,7 +514,59 @@ void CSpielleitung::NewGame(bool showHighScores) {
     m_ui.RefreshPanel();
     m_ui.InvalidateAll();
     status.newGame = true;
+    m_undo.Stop(EUndoLimit::Nothing);
     m_ui.GameReplaced();
+}
+
+// In a network game this will be the host's seat alone, and only its own decisions.
+bool CSpielleitung::DecidesHere() {
+    return status.setupMode || Seat(m_doc.current).Person();
+}
+
+EUndoLimit CSpielleitung::UndoLimit() {
+    if (Busy())
+        return EUndoLimit::Busy;
+    if (!DecidesHere())
+        return EUndoLimit::NotHere;
+    return m_undo.UndoLimit(m_doc);
+}
+
+EUndoLimit CSpielleitung::RedoLimit() {
+    if (Busy())
+        return EUndoLimit::Busy;
+    if (!DecidesHere())
+        return EUndoLimit::NotHere;
+    return m_undo.RedoLimit(m_doc);
+}
+
+std::string CSpielleitung::UndoPrompt() {
+    return ::UndoPrompt(m_doc, UndoLimit(), m_undo.NextUndo());
+}
+
+std::string CSpielleitung::RedoPrompt() {
+    return ::RedoPrompt(m_doc, RedoLimit(), m_undo.NextRedo());
+}
+
+bool CSpielleitung::Undo() {
+    if (RefusedWhileBusy() || UndoLimit() != EUndoLimit::None || !m_undo.Undo(m_doc))
+        return false;
+    AfterUndo();
+    return true;
+}
+
+bool CSpielleitung::Redo() {
+    if (RefusedWhileBusy() || RedoLimit() != EUndoLimit::None || !m_undo.Redo(m_doc))
+        return false;
+    AfterUndo();
+    return true;
+}
+
+void CSpielleitung::AfterUndo() {
+    CheckState(m_doc, "taking back or redoing a decision");
+    for (int i = 0; i < kPlayerCount; ++i)
+        m_ui.PlacePiece(i);
+    m_ui.InvalidateAll();
+    m_ui.RefreshPanel();
 }
 
 void CSpielleitung::ClearTradeMarks() {

@@ -5,6 +5,7 @@
 #include "core/KontorixDoc.h"
 #include "engine/Oberflaeche.h"
 #include "engine/TurnFrontEnd.h"
+#include "engine/UndoHistory.h"
 #include "engine/seats/Aufzeichnung.h"
 #include "engine/seats/Sitzordnung.h"
 #include "engine/seats/Vorausschau.h"
@@ -139,6 +140,21 @@ public:
     void DisasterCheck();
     void DisasterStrike(int kind);
 
+    // A person's decision between turns (trade, deposits, insurance, warnings, stages, a sale,
+    // a mark, an edit in setup mode), made through the window between Begin and End, becomes
+    // one step that Undo takes back and Redo makes again, until the next roll.
+    CUndoHistory::CStart BeginDecision(EDecision decision) const {
+        return m_undo.Begin(decision, m_doc);
+    }
+    void EndDecision(const CUndoHistory::CStart& start) { m_undo.End(start, m_doc); }
+    EUndoLimit UndoLimit();
+    EUndoLimit RedoLimit();
+    std::string UndoPrompt();
+    std::string RedoPrompt();
+    // False when refused, telling the person why while a turn runs; the board follows.
+    bool Undo();
+    bool Redo();
+
     // The seat of a player: whoever answers the turn's questions for that player.
     CPlatz& Seat(int player) { return m_seats[player]; }
     CSitzordnung& Seats() { return m_seats; }
@@ -188,6 +204,9 @@ private:
     void EndBrokenChainInsurances(int shop, int owner);
     // Gives up the running game for the saved game's lines, after asking when confirm is set.
     CDateiErgebnis TakeSavedGame(const std::vector<std::string>& lines, bool confirm);
+    // Whether the decisions between turns are this computer's to take back.
+    bool DecidesHere();
+    void AfterUndo();
 
     long long m_lastNeed = 0;             // the payment RaiseFunds was last asked for
     std::vector<std::string> m_fileLines; // the game as last saved or loaded
@@ -199,5 +218,6 @@ private:
     CTurnFrontEnd m_ui;
     CDateisuche m_dataFiles;
     CTextCache m_textFiles;
+    CUndoHistory m_undo;
     CSitzordnung m_seats; // last: the seats reach the members above
 };

@@ -20,6 +20,9 @@ const std::vector<CBefehl>& Commands() {
          "Spielstand zusammenstellen\nSpiel zusammenstellen", "Set up a new game\nSet up game",
          true},
         {B::Exit, 57665, 57665, "&Beenden", "E&xit", "", "", false},
+        // The prompts of these two follow the game: what they would do, or why they cannot.
+        {B::Undo, 57643, 57643, "&Rückgängig", "&Undo", "", "", true},
+        {B::Redo, 57644, 57644, "&Wiederherstellen", "&Redo", "", "", true},
         {B::Trade, 32779, 32808, "Geschäfte &tauschen/abkaufen", "&Trade/Purchase shops",
          "Verhandeln\nVerhandeln", "Trade or purchase shops\nTrade/Purchase", true},
         {B::Deposit, 32780, 32809, "&Festgelder anlegen/abheben", "Buy/Cash in &CDs",
@@ -72,6 +75,7 @@ const std::vector<CMenue>& Menus() {
          "&Game",
          {B::Load, B::Save, B::NewGame, std::nullopt, B::SetupMode, std::nullopt, B::Statistics,
           std::nullopt, B::Exit}},
+        {"&Bearbeiten", "&Edit", {B::Undo, B::Redo}},
         {"A&ktion",
          "A&ction",
          {B::Trade, B::Deposit, std::nullopt, B::Insurance, B::Warnings, std::nullopt,

@@ -12,6 +12,8 @@ enum class EBefehl {
     NewGame,
     SetupMode,
     Exit,
+    Undo,
+    Redo,
     Trade,
     Deposit,
     Insurance,

@@ -6,6 +6,7 @@
 #include "core/texts/Fenster.h"
 #include "core/texts/Klang.h"
 #include "core/texts/Spielzug.h"
+#include "core/texts/Undo.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
@@ -201,6 +202,7 @@ void CMainFrame::ShowLanguage() {
     for (QAction* a : m_speed->actions())
         a->setText(speeds.at(static_cast<ETempo>(a->data().toInt())));
     m_toolbar->setWindowTitle(english ? tr("Toolbar") : tr("Symbolleiste"));
+    ShowUndoState(m_engine.Busy());
 }
 
 void CMainFrame::BuildShortcuts() {
@@ -212,6 +214,9 @@ void CMainFrame::BuildShortcuts() {
     // Ctrl+Q on every desktop; Qt's own Quit key is empty where its theme follows Windows.
     m_actions[EBefehl::Exit]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_actions[EBefehl::Help]->setShortcut(QKeySequence::HelpContents);
+    m_actions[EBefehl::Undo]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m_actions[EBefehl::Redo]->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 }
 
 void CMainFrame::SetTempo(ETempo tempo) {
@@ -241,7 +246,40 @@ void CMainFrame::EnableCommands(bool turnRunning) {
     for (auto& [command, action] : m_actions)
         action->setEnabled(!(turnRunning && Command(command).changesTheGame));
     m_recent->menuAction()->setEnabled(!turnRunning && !m_recent->isEmpty());
+    ShowUndoState(turnRunning);
     ShowSetupMode();
+}
+
+void CMainFrame::ShowUndoState(bool turnRunning) {
+    QAction* undo = m_actions[EBefehl::Undo];
+    QAction* redo = m_actions[EBefehl::Redo];
+    // The engine is not yet busy when the window announces a roll.
+    const bool undoAllowed = !turnRunning && m_engine.UndoLimit() == EUndoLimit::None;
+    const bool redoAllowed = !turnRunning && m_engine.RedoLimit() == EUndoLimit::None;
+    undo->setEnabled(undoAllowed);
+    redo->setEnabled(redoAllowed);
+    const int busy = turnRunning ? kOffsetUndoBusy : 0;
+    undo->setStatusTip(Text(busy ? m_doc.LoadText(busy) : m_engine.UndoPrompt()));
+    redo->setStatusTip(Text(busy ? m_doc.LoadText(busy) : m_engine.RedoPrompt()));
+    undo->setToolTip(undo->statusTip());
+    redo->setToolTip(redo->statusTip());
+}
+
+void CMainFrame::Decide(EDecision decision, const std::function<void()>& decide) {
+    const CUndoHistory::CStart start = m_engine.BeginDecision(decision);
+    decide();
+    m_engine.EndDecision(start);
+    UpdateCommands();
+}
+
+void CMainFrame::UndoOrRedo(bool redo) {
+    if (!(redo ? m_engine.Redo() : m_engine.Undo()))
+        return;
+    statusBar()->clearMessage();
+    m_view->update();
+    RefreshPanel();
+    m_log->Reread();
+    UpdateCommands();
 }
 
 void CMainFrame::ShowSetupMode() {
@@ -269,7 +307,7 @@ void CMainFrame::SetUpShop(int field) {
         m_ui.ShowMessage(refusal.text);
         return;
     }
-    CZusammenstellenDlg(m_doc, field, m_ui, this).exec();
+    Decide(EDecision::Setup, [&] { CZusammenstellenDlg(m_doc, field, m_ui, this).exec(); });
     // Prices typed in count even when the owner and level were left alone.
     m_view->InvalidateOwnerStrip(field);
     m_view->InvalidateLevelStrip(field);
@@ -310,12 +348,18 @@ void CMainFrame::Run(EBefehl command) {
     case EBefehl::PlayerInfo:
         CSpielerInfoDlg(m_doc, this).exec();
         break;
+    case EBefehl::Undo:
+        UndoOrRedo(false);
+        break;
+    case EBefehl::Redo:
+        UndoOrRedo(true);
+        break;
     case EBefehl::Deposit:
         if (const CMeldung refusal = DepositMenuRefusal(m_doc)) {
             m_ui.ShowMessage(refusal.text);
             break;
         }
-        CFestgeldDlg(m_doc, m_ui, this).exec();
+        Decide(EDecision::Deposit, [this] { CFestgeldDlg(m_doc, m_ui, this).exec(); });
         RefreshPanel();
         break;
     case EBefehl::HighScores:
@@ -325,18 +369,18 @@ void CMainFrame::Run(EBefehl command) {
         ShowStatistics(this);
         break;
     case EBefehl::Trade:
-        Trade();
+        Decide(EDecision::Trade, [this] { Trade(); });
         break;
     case EBefehl::Insurance:
         if (const CMeldung refusal = InsuranceMenuRefusal(m_doc)) {
             m_ui.ShowMessage(refusal.text);
             break;
         }
-        CVersicherungDlg(m_doc, m_ui, this).exec();
+        Decide(EDecision::Insurance, [this] { CVersicherungDlg(m_doc, m_ui, this).exec(); });
         RefreshPanel();
         break;
     case EBefehl::Warnings:
-        BuyWarningsAndRead(m_doc, m_ui);
+        Decide(EDecision::Warnings, [this] { BuyWarningsAndRead(m_doc, m_ui); });
         break;
     case EBefehl::Hint:
         ShowHint();
@@ -572,13 +616,20 @@ void CMainFrame::ClickField(int field) {
         return;
     }
     if (m_doc.fields[field].IsBusiness()) {
-        CUrkundeDlg deed(m_doc, field, EUrkundeModus::Board, m_ui, this);
-        deed.exec();
-        if (deed.Result() == EUrkundenwahl::Expand) {
+        EUrkundenwahl choice = EUrkundenwahl::None;
+        {
+            CUrkundeDlg deed(m_doc, field, EUrkundeModus::Board, m_ui, this);
+            deed.exec();
+            choice = deed.Result();
+        }
+        if (choice == EUrkundenwahl::Expand) {
             Expand(field);
             return;
         }
-        if (ApplyDeedChoice(m_doc, field, deed.Result()).done) {
+        bool done = false;
+        Decide(choice == EUrkundenwahl::Mark ? EDecision::Mark : EDecision::SellShop,
+               [&] { done = ApplyDeedChoice(m_doc, field, choice).done; });
+        if (done) {
             m_view->InvalidateOwnerStrip(field);
             m_view->InvalidateLevelStrip(field);
             RefreshPanel();
@@ -599,7 +650,9 @@ void CMainFrame::Expand(int field) {
             return;
         choice = dialog.Choice();
     }
-    const CErgebnis result = ApplyExpansion(m_doc, field, choice);
+    CErgebnis result;
+    Decide(choice > 0 ? EDecision::Build : EDecision::SellStages,
+           [&] { result = ApplyExpansion(m_doc, field, choice); });
     if (result.message)
         m_ui.ShowMessage(result.message.text);
     if (result.done) {

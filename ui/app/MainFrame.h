@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/UndoHistory.h"
 #include "ui/app/Befehle.h"
 #include "ui/app/Tempo.h"
 
@@ -94,6 +95,12 @@ private:
     void ShowMessageOffset(int offset);
     void ShowHint();
     void Trade();
+    // A person's decision between turns, which Undo can take back.
+    void Decide(EDecision decision, const std::function<void()>& decide);
+    void UndoOrRedo(bool redo);
+    // Whether Undo and Redo are available, and their prompts saying what they would do or why
+    // not.
+    void ShowUndoState(bool turnRunning);
 
     CKontorixDoc& m_doc;
     CSpielleitung& m_engine;

@@ -1,0 +1,141 @@
+#include "TestWindow.h"
+#include "core/texts/Undo.h"
+#include "ui/dialogs/FestgeldDlg.h"
+#include "ui/log/ProtokollFenster.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Prompt(const CTestWindow& w, int offset) {
+    return QString::fromStdString(w.doc.LoadText(offset));
+}
+
+// Pays 5000 into player 1's CDs through the menu and the dialog, as a person would.
+void PayIn(CTestWindow& w) {
+    w.answers.onDialog = [](QDialog* dialog) {
+        if (!dynamic_cast<CFestgeldDlg*>(dialog))
+            return false;
+        dialog->findChildren<QLineEdit*>().value(1)->setText(QStringLiteral("5000"));
+        Button(*dialog, QStringLiteral("&OK"))->click();
+        return true;
+    };
+    w.Frame().Run(EBefehl::Deposit);
+    w.answers.onDialog = nullptr;
+}
+
+struct CEditState {
+    bool undo;
+    bool redo;
+    QString undoPrompt;
+    QString redoPrompt;
+
+    bool operator==(const CEditState&) const = default;
+};
+
+void PrintTo(const CEditState& s, std::ostream* out) {
+    *out << "undo " << (s.undo ? "on" : "off") << " \"" << s.undoPrompt.toStdString() << "\", redo "
+         << (s.redo ? "on" : "off") << " \"" << s.redoPrompt.toStdString() << '"';
+}
+
+CEditState EditState(CTestWindow& w) {
+    QAction* undo = w.Frame().Action(EBefehl::Undo);
+    QAction* redo = w.Frame().Action(EBefehl::Redo);
+    return {undo->isEnabled(), redo->isEnabled(), undo->statusTip(), redo->statusTip()};
+}
+
+// The log pane's lines, as shown.
+QStringList LogLines(CTestWindow& w) {
+    QStringList lines;
+    const QListWidget* list = w.Frame().Log().Lines();
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
+    return lines;
+}
+
+// The keys take a deposit back and make it again; the menu, the game and the log pane follow,
+// until the roll makes it final.
+TEST(UndoCommandTest, TheKeysTakeADepositBackAndMakeItAgainUntilTheRoll) {
+    CTestWindow w;
+    w.Frame().Log().show();
+    const QString deposit = Prompt(w, kOffsetUndoDeposit);
+    EXPECT_EQ(EditState(w), (CEditState{false, false, Prompt(w, kOffsetUndoNothing),
+                                        Prompt(w, kOffsetRedoNothing)}));
+    const auto before = w.GameState();
+    const CZufall randomBefore = w.doc.random;
+    const QStringList linesBefore = LogLines(w);
+
+    PayIn(w);
+    ASSERT_EQ(w.answers.Count<CFestgeldDlg>(), 1);
+    const auto after = w.GameState();
+    ASSERT_NE(after, before);
+    const QStringList linesAfter = LogLines(w);
+    ASSERT_EQ(linesAfter.size(), linesBefore.size() + 1);
+    EXPECT_EQ(EditState(w),
+              (CEditState{true, false,
+                          QStringLiteral("Nimmt Ihre letzte Entscheidung zurück: ") + deposit,
+                          Prompt(w, kOffsetRedoNothing)}));
+
+    w.Activate();
+    QTest::keyClick(&w.Frame(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.GameState(), before);
+    EXPECT_TRUE(w.doc.random == randomBefore);
+    EXPECT_EQ(LogLines(w), linesBefore);
+    EXPECT_EQ(EditState(w),
+              (CEditState{false, true, Prompt(w, kOffsetUndoNothing),
+                          QStringLiteral("Trifft die zurückgenommene Entscheidung noch einmal: ") +
+                              deposit}));
+
+    for (const QKeySequence redo :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+        SCOPED_TRACE(redo.toString().toStdString());
+        QTest::keySequence(&w.Frame(), redo);
+        EXPECT_EQ(w.GameState(), after);
+        EXPECT_EQ(LogLines(w), linesAfter);
+        EXPECT_TRUE(EditState(w).undo);
+        EXPECT_FALSE(EditState(w).redo);
+        QTest::keyClick(&w.Frame(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(w.GameState(), before);
+    }
+
+    PayIn(w);
+    w.Roll();
+    const auto rolled = w.GameState();
+    EXPECT_EQ(EditState(w), (CEditState{false, false, Prompt(w, kOffsetUndoStopsAtRoll),
+                                        Prompt(w, kOffsetRedoNothing)}));
+    w.Activate();
+    QTest::keyClick(&w.Frame(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w.GameState(), rolled);
+    EXPECT_TRUE(w.answers.Messages().empty());
+}
+
+// During a turn both commands are off and say why; one that still arrives is refused.
+TEST(UndoCommandTest, BothCommandsAreOffWhileATurnRuns) {
+    CTestWindow w;
+    PayIn(w);
+    ASSERT_TRUE(EditState(w).undo);
+    bool ran = false;
+    w.ui.SetTempo(ETempo::Normal);
+    QTimer::singleShot(0, &w.Frame(), [&] {
+        ran = true;
+        ASSERT_TRUE(w.engine.Busy());
+        const QString busy = Prompt(w, kOffsetUndoBusy);
+        EXPECT_EQ(EditState(w), (CEditState{false, false, busy, busy}));
+        const size_t before = w.answers.seen.size();
+        const auto during = w.GameState();
+        w.Frame().Run(EBefehl::Undo);
+        w.Frame().Run(EBefehl::Redo);
+        EXPECT_EQ(w.answers.Messages(before), (std::vector<QString>{kWaitForTurn, kWaitForTurn}));
+        EXPECT_EQ(w.GameState(), during);
+        w.ui.SetTempo(ETempo::Instant);
+    });
+    w.Roll();
+    EXPECT_TRUE(ran) << "the turn never waited";
+    EXPECT_FALSE(EditState(w).undo);
+}
+
+} // namespace
