@@ -1,11 +1,16 @@
+#include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/texts/Undo.h"
 #include "ui/dialogs/FestgeldDlg.h"
 #include "ui/log/ProtokollFenster.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -90,7 +95,7 @@ TEST(UndoCommandTest, TheKeysTakeADepositBackAndMakeItAgainUntilTheRoll) {
                           QStringLiteral("Trifft die zurückgenommene Entscheidung noch einmal: ") +
                               deposit}));
 
-    for (const QKeySequence redo :
+    for (const QKeySequence& redo :
          {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
         SCOPED_TRACE(redo.toString().toStdString());
         QTest::keySequence(&w.Frame(), redo);
@@ -137,5 +142,66 @@ TEST(UndoCommandTest, BothCommandsAreOffWhileATurnRuns) {
     EXPECT_TRUE(ran) << "the turn never waited";
     EXPECT_FALSE(EditState(w).undo);
 }
+
+} // namespace
+
+namespace {
+
+struct CLookRow {
+    const char* name;
+    int language;
+    bool largeLayout;
+};
+
+class UndoMenuTest : public ::testing::TestWithParam<CLookRow> {};
+
+// The menu is where a person looks: resting on a command that is off says why in the status bar,
+// in the game's language and whole in either layout.
+TEST_P(UndoMenuTest, RestingOnACommandThatIsOffSaysWhy) {
+    const CLookRow& row = GetParam();
+    CTestWindow w(row.largeLayout);
+    PayIn(w);
+    w.doc.SetLanguage(row.language);
+    CMainFrame frame(w.doc, w.engine, w.ui, w.settings,
+                     w.doc.ConfigPath(CProgrammeinstellungen::kFileName), row.largeLayout);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMenu* edit = nullptr;
+    for (QAction* title : frame.menuBar()->actions())
+        if (title->menu() && title->menu()->actions().contains(frame.Action(EBefehl::Undo)))
+            edit = title->menu();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->title(), row.language == kGerman ? "&Bearbeiten" : "&Edit");
+    edit->popup(frame.mapToGlobal(QPoint(40, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));
+    folder.mkpath(QStringLiteral("."));
+    for (const EBefehl command : {EBefehl::Redo, EBefehl::Undo}) {
+        QAction* action = frame.Action(command);
+        EXPECT_EQ(action->isEnabled(), command == EBefehl::Undo);
+        QTest::mouseMove(edit, edit->actionGeometry(action).center());
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return frame.statusBar()->currentMessage() == action->statusTip();
+        })) << frame.statusBar()->currentMessage().toStdString();
+        const QString name =
+            QStringLiteral("undo-%1-%2")
+                .arg(row.name)
+                .arg(command == EBefehl::Undo ? QStringLiteral("on") : QStringLiteral("off"));
+        EXPECT_TRUE(edit->grab().save(folder.filePath(name + QStringLiteral("-menu.png"))));
+        EXPECT_TRUE(frame.grab().save(folder.filePath(name + QStringLiteral("-window.png"))));
+    }
+    EXPECT_EQ(frame.statusBar()->currentMessage(),
+              QString::fromStdString(w.doc.LoadText(kOffsetUndoPrompt))
+                  .replace(QStringLiteral("%1"),
+                           QString::fromStdString(w.doc.LoadText(kOffsetUndoDeposit))));
+    edit->hide();
+    w.doc.SetLanguage(kGerman);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, UndoMenuTest,
+    ::testing::Values(CLookRow{"de-large", kGerman, true}, CLookRow{"en-large", kEnglish, true},
+                      CLookRow{"de-small", kGerman, false}, CLookRow{"en-small", kEnglish, false}),
+    [](const auto& row) { return QString::fromLatin1(row.param.name).remove('-').toStdString(); });
 
 } // namespace

@@ -47,6 +47,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -67,6 +68,17 @@ void BuyWarningsAndRead(CKontorixDoc& doc, COberflaeche& ui) {
     ui.RefreshPanel();
     ui.ShowNewspaper(bought.warnings);
 }
+
+// A command that is off can still be pointed at, so that the status bar says why it is off.
+class CPointableWhenOffStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 } // namespace
 
@@ -119,6 +131,11 @@ void CMainFrame::BuildMenus() {
                 m->addSeparator();
             if (item == EBefehl::NewGame)
                 BuildRecentMenu(m);
+        }
+        if (menu.items.front() == EBefehl::Undo) {
+            auto* style = new CPointableWhenOffStyle;
+            style->setParent(m);
+            m->setStyle(style);
         }
         if (menu.items.front() == EBefehl::Toolbar) {
             m->addAction(m_log->toggleViewAction());
