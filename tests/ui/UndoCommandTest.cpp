@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,6 +117,21 @@ TEST(UndoCommandTest, TheKeysTakeADepositBackAndMakeItAgainUntilTheRoll) {
     QTest::keyClick(&w.Frame(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.GameState(), rolled);
     EXPECT_TRUE(w.answers.Messages().empty());
+}
+
+// A computer player's notice shown in the pane belongs to no decision: it stays where it is.
+TEST(UndoCommandTest, TheLogPaneKeepsItsNoticesWhenADecisionIsTakenBack) {
+    CTestWindow w;
+    w.Frame().Log().AddNotice(1, "Frank kauft die Katastrophenwarnungen.");
+    const QStringList before = LogLines(w);
+    ASSERT_TRUE(before.contains(QStringLiteral("Frank kauft die Katastrophenwarnungen.")));
+    PayIn(w);
+    const QStringList after = LogLines(w);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    w.Frame().Run(EBefehl::Undo);
+    EXPECT_EQ(LogLines(w), before);
+    w.Frame().Run(EBefehl::Redo);
+    EXPECT_EQ(LogLines(w), after);
 }
 
 // During a turn both commands are off and say why; one that still arrives is refused.

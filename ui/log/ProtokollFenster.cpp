@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -197,6 +198,22 @@ void CProtokollFenster::Add(size_t record) {
     item->setToolTip(Text(FillIn(m_doc.LoadText(kOffsetLogTurn), {std::to_string(event.turn)})) +
                      QStringLiteral(": ") + Text(line));
     item->setHidden(!m_filter.Shows(event, line));
+}
+
+void CProtokollFenster::Reread() {
+    const size_t records = m_doc.log.Records().size();
+    size_t shown = FirstOfThisGame();
+    for (int i = m_lines->count() - 1; i >= 0; --i) {
+        const QVariant record = m_lines->item(i)->data(kRecordRole);
+        if (!record.isValid())
+            continue;
+        if (record.toULongLong() >= records)
+            delete m_lines->takeItem(i);
+        else
+            shown = std::max<size_t>(shown, record.toULongLong() + 1);
+    }
+    for (size_t i = shown; i < records; ++i)
+        Add(i);
 }
 
 void CProtokollFenster::AddNotice(int player, const std::string& text) {

@@ -39,8 +39,9 @@ public:
     void LanguageChanged();
     // The filters and the lines of a game put in place with its log (a game continued).
     void ShowGame();
-    // Every line read again from the log, after undo or redo took records off or put them back.
-    void Reread() { Refill(); }
+    // Follows the log after undo or redo took records off its end or put them back: their lines
+    // go or come, the notices between stay.
+    void Reread();
 
     // The View menu's submenu: computer players' notices as dialogs or in the log.
     QMenu* NoticesMenu() const { return m_noticesMenu; }
