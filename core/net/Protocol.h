@@ -69,7 +69,7 @@ enum class EQuestionKind : std::uint8_t {
 // What a client asks the host to do for its own seat.
 enum class EActionKind : std::uint8_t {
     Roll = 1, // the turn of the sender's player
-    Leave,    // the person leaves; a computer takes the seat over
+    Leave,    // the person leaves: the connection closes and the seat waits as after a drop
 };
 
 using CValue = std::variant<std::int64_t, std::string>;

@@ -1,7 +1,9 @@
 #include "TestPaths.h"
 #include "TestWindow.h"
 #include "core/texts/Protokoll.h"
+#include "engine/seats/Mensch.h"
 #include "ui/board/KontorixView.h"
+#include "ui/dialogs/NachrichtDlg.h"
 #include "ui/log/ProtokollFenster.h"
 
 #include <QAction>
@@ -162,6 +164,38 @@ TEST(LogPaneTest, ComputerNoticesInTheLogSpareTheDialogsAndChangeNothing) {
         notices += lines.item(row)->font().italic();
     EXPECT_GT(notices, 0);
     EXPECT_FALSE(aside.Frame().statusBar()->currentMessage().isEmpty());
+}
+
+// A person playing from another computer: asked like a person, but not sitting at this one.
+class CPersonElsewhere : public CMensch {
+public:
+    using CMensch::CMensch;
+    bool AtThisComputer() const override { return false; }
+};
+
+// Only a person in front of this screen keeps the notices about their player as dialogs.
+TEST(LogPaneTest, NoticesGoAsideUnlessAPersonAtThisComputerPlays) {
+    enum class ESeat { PersonHere, Computer, PersonElsewhere };
+    const struct {
+        ESeat seat;
+        bool aside;
+    } rows[] = {
+        {ESeat::PersonHere, false}, {ESeat::Computer, true}, {ESeat::PersonElsewhere, true}};
+    for (const auto& row : rows) {
+        CTestWindow w;
+        w.Frame().Log().NoticesMenu()->actions()[1]->trigger();
+        const int player = 1;
+        w.doc.players[player].computer = row.seat == ESeat::Computer;
+        if (row.seat == ESeat::PersonElsewhere)
+            w.engine.Seats().Give(player, std::make_unique<CPersonElsewhere>(w.engine, player));
+        w.doc.current = player;
+        const int before = w.Frame().Log().Lines()->count();
+        w.ui.ShowNotice("Die Miete ist gestiegen.", "Post", "");
+        EXPECT_EQ(w.answers.Count<CNachrichtDlg>(), row.aside ? 0 : 1)
+            << static_cast<int>(row.seat);
+        EXPECT_EQ(w.Frame().Log().Lines()->count(), before + (row.aside ? 1 : 0))
+            << static_cast<int>(row.seat);
+    }
 }
 
 struct CAnsicht {

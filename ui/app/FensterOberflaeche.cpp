@@ -3,6 +3,7 @@
 #include "core/KontorixDoc.h"
 #include "core/texts/Klang.h"
 #include "core/texts/Spielzug.h"
+#include "engine/Spielleitung.h"
 #include "files/Dateisuche.h"
 #include "models/Musikwechsel.h"
 #include "ui/app/DialogButtons.h"
@@ -40,8 +41,8 @@ QWidget* CFensterOberflaeche::DialogParent() {
 }
 
 bool CFensterOberflaeche::Aside(int player) const {
-    return m_frame && IsValidPlayer(player) && m_doc.players[player].computer &&
-           m_frame->Log().NoticesInLog();
+    return m_frame && IsValidPlayer(player) && m_frame->Log().NoticesInLog() &&
+           !m_frame->Engine().Seat(player).AtThisComputer();
 }
 
 void CFensterOberflaeche::NoteAside(const std::string& text) {

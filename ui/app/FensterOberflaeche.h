@@ -70,7 +70,8 @@ private:
     // The board is brought up to date before a dialog covers part of it.
     QWidget* DialogParent();
     // Whether a notice about the player goes to the log pane and the status bar instead of a
-    // dialog: the player chose so in the View menu, and the player is a computer.
+    // dialog: the player chose so in the View menu, and no person at this computer plays the
+    // player (a computer or a person at another computer does).
     bool Aside(int player) const;
     // A notice shown aside: a line of the log pane and the status bar.
     void NoteAside(const std::string& text);

@@ -35,6 +35,7 @@ public:
 
     CKontorixView& View() { return *m_view; }
     CFensterOberflaeche& Ui() { return m_ui; }
+    CSpielleitung& Engine() { return m_engine; }
     QAction* Action(EBefehl command) { return m_actions.at(command); }
     CHilfe& Help() { return *m_help; }
     CProtokollFenster& Log() { return *m_log; }
