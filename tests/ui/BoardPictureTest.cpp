@@ -62,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Window, BoardPictureTest,
                          });
 
 // A player who puts a board of his own under the shipped name into the current folder sees it
-// in English as well: the English set does not push it aside.
+// in English as well and on a dense screen: neither the English set nor the sharper versions
+// push it aside.
 TEST(BoardPictureOwnTest, APlayersOwnBoardInTheCurrentFolderIsKept) {
     QTemporaryDir here;
     ASSERT_TRUE(here.isValid());
@@ -76,8 +77,36 @@ TEST(BoardPictureOwnTest, APlayersOwnBoardInTheCurrentFolderIsKept) {
         w.doc.languageBase = kEnglish;
         w.View().LoadBoardPicture();
         EXPECT_EQ(Shown(w.View()), Picture(own));
+        // Also where the shipped board's sharper version would be taken.
+        w.View().resize(w.View().LogicalSize() * 2);
+        EXPECT_EQ(Shown(w.View()), Picture(own));
     }
     QDir::setCurrent(previous);
+}
+
+// A view shown at more than one device pixel per logical pixel (here a window at twice the
+// layout's size) shows the board drawn at twice the pixels, and the plain one again when it
+// shrinks back; the safe colours' board comes at the layout's size where that is sharp enough.
+TEST(BoardPictureSharpTest, TheBoardFollowsTheViewsScaleAndPalette) {
+    for (const bool large : {true, false}) {
+        CTestWindow w(large);
+        CKontorixView& view = w.View();
+        const QImage plain = Picture(kData / (large ? "Brett2.bmp" : "Brett1.bmp"));
+        const QSize logical = view.LogicalSize();
+        view.resize(logical * 2);
+        EXPECT_EQ(view.BoardPicture().devicePixelRatio(), 2) << large;
+        EXPECT_EQ(view.BoardPicture().size(), plain.size() * 2) << large;
+        view.resize(logical);
+        EXPECT_EQ(Shown(view), plain) << large;
+
+        w.doc.palette = EPalette::ColourBlindSafe;
+        view.LoadBoardPicture();
+        EXPECT_EQ(view.BoardPicture().size(), plain.size()) << large;
+        EXPECT_EQ(view.BoardPicture().devicePixelRatio(), 1) << large;
+        EXPECT_NE(Shown(view), plain) << large;
+        view.resize(logical * 2);
+        EXPECT_EQ(view.BoardPicture().size(), plain.size() * 2) << large;
+    }
 }
 
 // The language command changes the board and its roll button at once, both ways; the menus

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -170,8 +171,8 @@ QString ShownText(const QWidget* w) {
     return qobject_cast<const QGroupBox*>(w)->title();
 }
 
-void ExpectLayoutFitsAtFont(QWidget& dialog) {
-    ExpectFitsScreen(dialog, kSmallScreen);
+void ExpectLayoutFitsAtFont(QWidget& dialog, QSize screen) {
+    ExpectFitsScreen(dialog, screen);
     for (const QWidget* w : dialog.findChildren<QWidget*>()) {
         if (!Shown(w) || ComposedInside(w->parentWidget()))
             continue;
@@ -207,12 +208,14 @@ void ExpectFitsScreen(const QWidget& window, QSize screen) {
 
 void ExpectLayoutFits(QWidget& dialog) {
     LayOut(dialog);
-    ExpectLayoutFitsAtFont(dialog);
-    {
-        SCOPED_TRACE("at the larger font");
-        const CLargerFont larger(kLargerFont);
+    ExpectLayoutFitsAtFont(dialog, kSmallScreen);
+    for (const auto& [factor, screen, trace] :
+         {std::tuple{kLargerFont, kSmallScreen, "at the larger font"},
+          {kLargestFont, kLargeScreen, "at the largest font"}}) {
+        SCOPED_TRACE(trace);
+        const CLargerFont larger(factor);
         LayOutAnew(dialog);
-        ExpectLayoutFitsAtFont(dialog);
+        ExpectLayoutFitsAtFont(dialog, screen);
     }
     LayOutAnew(dialog);
     ExpectDistinctMnemonics(dialog);

@@ -16,8 +16,12 @@ class QWidget;
 // small layout's.
 inline constexpr QSize kSmallScreen(800, 600);
 inline constexpr QSize kLargeScreen(1280, 1024);
-// The larger font a player may choose, as a factor of the desktop's.
+// The larger font a player may choose, as a factor of the desktop's; the dialogs still fit the
+// small layout's screen with it.
 inline constexpr double kLargerFont = 1.25;
+// The largest font checked, as a desktop at 150 % sets it: a desktop like that has a screen of
+// at least the large layout's size.
+inline constexpr double kLargestFont = 1.5;
 
 // The window with a desktop's frame around it fits the screen.
 void ExpectFitsScreen(const QWidget& window, QSize screen);
@@ -25,8 +29,9 @@ void ExpectFitsScreen(const QWidget& window, QSize screen);
 // The dialog with its frame fits the small layout's screen; every visible label, button and
 // group box shows its whole text (its size hint fits its geometry), every read-only field its
 // whole value, every list its lines without scrolling sideways; every visible widget lies
-// inside its parent and no two visible sibling widgets overlap. All of it at the desktop's font
-// and again at the larger font. Shows and lays out the dialog first.
+// inside its parent and no two visible sibling widgets overlap. All of it at the desktop's font,
+// again at the larger font and at the largest font, which need only fit the large layout's
+// screen. Shows and lays out the dialog first.
 void ExpectLayoutFits(QWidget& dialog);
 
 // The key a '&' in the text makes its shortcut, in lower case; none for no single '&'.

@@ -13,6 +13,8 @@
 #include "ui/dialogs/UrkundeDlg.h"
 #include "ui/scores/RanglisteDlg.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -180,9 +182,30 @@ TEST(DialogCheckTest, LooksAgainAtTheLargerFont) {
     dialog.setFixedSize(400, 200);
     auto* label = new QLabel(QStringLiteral("Versicherungen:"), &dialog);
     label->setGeometry(0, 0, label->sizeHint().width(), label->sizeHint().height());
-    for (const std::string& finding : Findings(dialog))
-        EXPECT_NE(finding.find("at the larger font"), std::string::npos) << finding;
-    EXPECT_FALSE(Findings(dialog).empty());
+    const std::vector<std::string> findings = Findings(dialog);
+    for (const std::string& finding : findings)
+        EXPECT_TRUE(finding.find("at the larger font") != std::string::npos ||
+                    finding.find("at the largest font") != std::string::npos)
+            << finding;
+    EXPECT_TRUE(Reports(findings, "at the larger font"));
+}
+
+// A text that fits at the larger font but not at the largest one is found, while a dialog as
+// large as the large layout's screen allows passes there.
+TEST(DialogCheckTest, LooksAgainAtTheLargestFont) {
+    QWidget dialog;
+    dialog.setFixedSize(400, 200);
+    auto* label = new QLabel(QStringLiteral("Versicherungen:"), &dialog);
+    {
+        QFont larger = QApplication::font();
+        larger.setPointSizeF(larger.pointSizeF() * kLargerFont);
+        const QSize hint = QFontMetrics(larger).size(Qt::TextSingleLine, label->text());
+        label->setGeometry(0, 0, hint.width() + 4, hint.height() + 4);
+    }
+    const std::vector<std::string> findings = Findings(dialog);
+    EXPECT_TRUE(Reports(findings, "at the largest font"));
+    for (const std::string& finding : findings)
+        EXPECT_NE(finding.find("at the largest font"), std::string::npos) << finding;
 }
 
 TEST(DialogCheckTest, FindsTextOfTheOtherLanguage) {

@@ -379,3 +379,108 @@ TEST(StatusBarTest, DoublesSayRollAgain) {
 }
 
 } // namespace
+
+namespace {
+
+// Pixels of the area within a few steps of the colour.
+int PixelsNear(const QImage& picture, const QRect& area, const QColor& colour, int tolerance = 8) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            count += std::abs(c.red() - colour.red()) <= tolerance &&
+                     std::abs(c.green() - colour.green()) <= tolerance &&
+                     std::abs(c.blue() - colour.blue()) <= tolerance;
+        }
+    return count;
+}
+
+QColor ToQColor(const CFarbe& c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// High contrast puts the names on the dark plate in the readable shades of the players'
+// colours, in either palette; without it they stand on the board colour.
+TEST_P(PanelTest, HighContrastWritesReadableColoursOnADarkPlate) {
+    for (int p = 0; p < kPlayerCount; ++p)
+        doc.players[p].name = "MMMMMMMM";
+    for (const EPalette palette : {EPalette::Game, EPalette::ColourBlindSafe}) {
+        for (const bool high : {false, true}) {
+            doc.palette = palette;
+            doc.highContrastPanel = high;
+            CKontorixView& view = board.Show();
+            const QImage picture = view.grab().toImage();
+            const CLayout& layout = Layout(large);
+            for (int p = 0; p < kPlayerCount; ++p) {
+                const QRect name(layout.panelX, layout.panelRowY[p], 95, 12);
+                const QColor ink = ToQColor(PanelTextColour(palette, high, p));
+                EXPECT_GT(PixelsNear(picture, name, ink), 10)
+                    << "player " << p << (high ? " in high contrast" : "");
+                // Between the name and the cash column lies the panel's ground.
+                const QColor ground =
+                    picture.pixelColor(layout.panelX + 97, layout.panelRowY[p] + 2);
+                EXPECT_EQ(ground, high ? ToQColor(kHighContrastPanel) : ToQColor(doc.boardColour))
+                    << "player " << p;
+            }
+        }
+    }
+}
+
+// In the safe colours each owner strip carries its player's pattern, so that owners are told
+// apart without colour; in the game's colours a strip is one colour.
+TEST_P(PanelTest, SafeOwnerStripsCarryTheirPlayersPattern) {
+    const std::array<int, kPlayerCount> fields{1, 3, 6, 8}; // strips of one size and direction
+    for (int p = 0; p < kPlayerCount; ++p)
+        doc.fields[fields[p]].owner = p;
+    for (const EPalette palette : {EPalette::Game, EPalette::ColourBlindSafe}) {
+        doc.palette = palette;
+        CKontorixView& view = board.Show();
+        const QImage picture = view.grab().toImage();
+        std::array<std::vector<bool>, kPlayerCount> inkMasks;
+        for (int p = 0; p < kPlayerCount; ++p) {
+            const QRect strip = ToQRect(*OwnerStripRect(fields[p], large));
+            const QColor colour = ToQColor(PlayerColour(palette, p));
+            const QColor ink = ToQColor(InkOn(PlayerColour(palette, p)));
+            const int area = strip.width() * strip.height();
+            const int coloured = PixelsNear(picture, strip, colour, 40);
+            if (palette == EPalette::Game) {
+                EXPECT_EQ(coloured, area) << "player " << p;
+                continue;
+            }
+            EXPECT_GT(coloured, area / 3) << "player " << p;
+            for (int y = strip.top(); y <= strip.bottom(); ++y)
+                for (int x = strip.left(); x <= strip.right(); ++x)
+                    inkMasks[p].push_back(PixelsNear(picture, QRect(x, y, 1, 1), ink, 100) > 0);
+        }
+        if (palette == EPalette::Game)
+            continue;
+        for (int a = 0; a < kPlayerCount; ++a)
+            for (int b = a + 1; b < kPlayerCount; ++b) {
+                int differing = 0;
+                for (size_t i = 0; i < inkMasks[a].size(); ++i)
+                    differing += inkMasks[a][i] != inkMasks[b][i];
+                EXPECT_GT(differing, static_cast<int>(inkMasks[a].size()) / 10)
+                    << "players " << a << " and " << b;
+            }
+    }
+}
+
+// The pieces take the palette's colours too.
+TEST_P(PanelTest, PiecesTakeThePalettesColour) {
+    for (int p = 0; p < kPlayerCount; ++p)
+        doc.players[p].position = 5 + 10 * p;
+    std::array<std::array<int, kPlayerCount>, 2> near{};
+    for (const EPalette palette : {EPalette::Game, EPalette::ColourBlindSafe}) {
+        doc.palette = palette;
+        CKontorixView& view = board.Show();
+        const QImage picture = view.grab().toImage();
+        for (int p = 0; p < kPlayerCount; ++p)
+            near[static_cast<size_t>(palette)][p] =
+                PixelsNear(picture, view.PieceRect(p),
+                           ToQColor(PlayerColour(EPalette::ColourBlindSafe, p)), 30);
+    }
+    for (int p = 0; p < kPlayerCount; ++p)
+        EXPECT_GT(near[1][p], 3 * near[0][p] + 20) << "player " << p;
+}
+
+} // namespace

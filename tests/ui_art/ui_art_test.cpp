@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ struct Bitmap {
 };
 
 // Every numbered bitmap with its size, in ranges.
-const std::array<Bitmap, 15> kBitmaps{{
+const std::array<Bitmap, 19> kBitmaps{{
     {102, 102, 520, 317}, // start picture, German
     {236, 236, 520, 317}, // start picture, English
     {130, 135, 64, 64},   // die faces
@@ -57,6 +58,10 @@ const std::array<Bitmap, 15> kBitmaps{{
     {190, 193, 55, 55},   // unhappy pieces, large layout
     {186, 189, 38, 38},   // pieces, small layout
     {194, 197, 38, 38},   // unhappy pieces, small layout
+    {250, 253, 55, 55},   // the same four kinds of pieces in the colour-blind-safe colours
+    {254, 257, 38, 38},   //
+    {258, 261, 55, 55},   //
+    {262, 265, 38, 38},   //
     {198, 198, 164, 261}, // high-score picture
     {240, 242, 32, 32},   // computer players: easy, normal, strong
 }};
@@ -246,6 +251,77 @@ TEST(Pieces, HaveDistinctOutlines) {
                     << first + static_cast<int>(b);
             }
         }
+    }
+}
+
+// Each piece's commonest colour among its opaque pixels is its player's in the safe palette;
+// the unhappy pieces' is a third of the way to grey.
+TEST(Pieces, ShowTheSafePlayerColour) {
+    for (int first : {250, 254, 258, 262}) {
+        const bool unhappy = first >= 258;
+        std::array<QColor, 4> safe{QColor(0, 45, 190), QColor(185, 55, 0), QColor(210, 245, 70),
+                                   QColor(255, 185, 245)};
+        for (QColor& c : safe) {
+            if (unhappy) {
+                c = QColor((c.red() * 65 + 120 * 35) / 100, (c.green() * 65 + 124 * 35) / 100,
+                           (c.blue() * 65 + 140 * 35) / 100);
+            }
+        }
+        for (int player = 0; player < 4; ++player) {
+            const QImage img = LoadPng(BitmapPath(first + player));
+            std::array<int, 4> near{};
+            for (int y = 0; y < img.height(); ++y) {
+                for (int x = 0; x < img.width(); ++x) {
+                    const QColor c = QColor::fromRgba(img.pixel(x, y));
+                    for (size_t p = 0; p < safe.size(); ++p) {
+                        const QColor& q = safe[p];
+                        if (c.alpha() == 255 && std::hypot(c.red() - q.red(), c.green() - q.green(),
+                                                           c.blue() - q.blue()) < 50) {
+                            ++near[p];
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(std::max_element(near.begin(), near.end()) - near.begin(), player)
+                << "bitmap " << first + player;
+        }
+    }
+}
+
+// Dense screens get the dice, the pieces and the computer icons at twice the pixels: the same
+// picture, not a corner of it nor a stretched copy.
+TEST(DoubledBitmaps, AreTheSamePictureAtTwiceTheSize) {
+    std::vector<int> doubled{235, 240, 241, 242};
+    for (const auto& [first, last] : {std::pair{130, 135}, {182, 197}, {250, 265}}) {
+        for (int n = first; n <= last; ++n) {
+            doubled.push_back(n);
+        }
+    }
+    for (int n : doubled) {
+        const QImage normal = LoadPng(BitmapPath(n));
+        const QImage sharp = LoadPng(kBuildDir + QString("/bitmaps/%1@2x.png").arg(n));
+        ASSERT_EQ(sharp.size(), normal.size() * 2) << "bitmap " << n;
+        const QImage reduced =
+            sharp.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        double difference = 0;
+        for (int y = 0; y < normal.height(); ++y) {
+            for (int x = 0; x < normal.width(); ++x) {
+                const QRgb a = normal.pixel(x, y);
+                const QRgb b = reduced.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        EXPECT_LT(difference / (normal.width() * normal.height() * 4), 12) << "bitmap " << n;
+        // A stretched copy would have no pixel that differs from its three neighbours.
+        int fine = 0;
+        for (int y = 0; y + 1 < sharp.height(); y += 2) {
+            for (int x = 0; x + 1 < sharp.width(); x += 2) {
+                const QRgb c = sharp.pixel(x, y);
+                fine += c != sharp.pixel(x + 1, y) || c != sharp.pixel(x, y + 1) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(fine, normal.width() * normal.height() / 20) << "bitmap " << n;
     }
 }
 

@@ -68,10 +68,10 @@ double SpecialLabelTop(const FieldMetrics& metrics) {
 }
 
 void DrawShopField(QPainter& painter, const QRectF& card, int index, const FieldMetrics& metrics,
-                   int languageBase) {
+                   int languageBase, EPalette palette) {
     const BoardField& field = BoardFieldAt(index);
     const double radius = metrics.band * 0.45;
-    const QColor chain = ChainColour(field.chain);
+    const QColor chain = ChainColour(field.chain, palette);
     DrawCard(painter, card, radius, kCream, Mix(chain, kInk, 0.45), 0);
     painter.save();
     painter.setClipPath(CardPath(card, radius));
@@ -120,11 +120,12 @@ QRectF CardOf(const BoardLayout& layout, int index) {
     return QRectF(FieldSquare(layout, index)).adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
-void DrawField(QPainter& painter, const BoardLayout& layout, int index, int languageBase) {
+void DrawField(QPainter& painter, const BoardLayout& layout, int index, int languageBase,
+               EPalette palette) {
     const QRectF card = CardOf(layout, index);
     const FieldMetrics metrics = MetricsFor(layout);
     if (BoardFieldAt(index).chain > 0) {
-        DrawShopField(painter, card, index, metrics, languageBase);
+        DrawShopField(painter, card, index, metrics, languageBase, palette);
     } else {
         DrawSpecialField(painter, card, index, metrics, languageBase);
     }
@@ -195,12 +196,14 @@ double LegendMinPixels(double scale) {
     return std::round(11 * scale * 0.8);
 }
 
-void DrawLegend(QPainter& painter, const QRectF& box, double scale, int languageBase) {
+void DrawLegend(QPainter& painter, const QRectF& box, double scale, int languageBase,
+                EPalette palette) {
     for (int chain = 1; chain <= kChainCount; ++chain) {
         const QRectF cell = LegendCell(box, chain);
         const QRectF swatch = LegendSwatch(cell, scale);
-        DrawCard(painter, swatch, swatch.height() * 0.3, ChainColour(chain),
-                 Mix(ChainColour(chain), kInk, 0.4), 1.5 * scale);
+        const QColor colour = ChainColour(chain, palette);
+        DrawCard(painter, swatch, swatch.height() * 0.3, colour, Mix(colour, kInk, 0.4),
+                 1.5 * scale);
         DrawEmoji(painter, swatch, ChainIcon(chain), static_cast<int>(swatch.height() * 0.72));
         const QRectF text = LegendText(cell, scale);
         const QString name = ChainName(chain, languageBase);
@@ -230,7 +233,8 @@ double ScaleOf(const BoardLayout& layout) {
     return layout.field / static_cast<double>(kLargeBoard.field);
 }
 
-void DrawMiddle(QPainter& painter, const QRect& middle, double scale, int languageBase) {
+void DrawMiddle(QPainter& painter, const QRect& middle, double scale, int languageBase,
+                EPalette palette) {
     const QRectF area = MiddleArea(middle, scale);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -263,7 +267,7 @@ void DrawMiddle(QPainter& painter, const QRect& middle, double scale, int langua
     const QRectF legendCard = LegendCard(area);
     DrawCard(painter, legendCard, 12 * scale, WithAlpha(kCream, 225), WithAlpha(kInk, 70),
              3 * scale);
-    DrawLegend(painter, LegendBox(legendCard, scale), scale, languageBase);
+    DrawLegend(painter, LegendBox(legendCard, scale), scale, languageBase, palette);
 }
 
 void DrawFrame(QPainter& painter, int size, const PatternTheme& theme) {
@@ -287,19 +291,22 @@ LabelBox FieldLabelBox(const BoardLayout& layout, int index) {
 
 } // namespace
 
-QImage DrawBoard(const BoardLayout& layout, int pattern, int languageBase) {
+QImage DrawBoard(const BoardLayout& layout, int pattern, int languageBase, EPalette palette,
+                 int pixelRatio) {
     const int size = layout.PictureSize();
     const double scale = ScaleOf(layout);
-    QImage board = PatternTexture(pattern, QSize(size, size), scale);
+    // The texture's features keep their size on the board; drawing goes in the board's units.
+    QImage board = PatternTexture(pattern, QSize(size, size) * pixelRatio, scale * pixelRatio);
+    board.setDevicePixelRatio(pixelRatio);
     const PatternTheme theme = ThemeOf(pattern);
     QPainter painter(&board);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     DrawFrame(painter, size, theme);
-    DrawMiddle(painter, BoardMiddle(layout), scale, languageBase);
+    DrawMiddle(painter, BoardMiddle(layout), scale, languageBase, palette);
     DrawSlots(painter, layout, theme);
     for (int i = 0; i < kFieldCount; ++i) {
-        DrawField(painter, layout, i, languageBase);
+        DrawField(painter, layout, i, languageBase, palette);
     }
     return board;
 }

@@ -70,25 +70,10 @@ const std::array<BoardField, 40> kFields = {{
      {"Out of This\nWorld", "Tours"}},
 }};
 
-struct Chain {
-    QRgb colour;
-    const char* icon;
+// The icon of each chain's legend swatch.
+constexpr std::array<const char*, kChainCount> kChainIcons{
+    "💊", "🎾", "🏥", "🐶", "🔨", "✈️", "🎹", "🖥️", "🚗", "💾", "🚿",
 };
-
-// Eleven hues kept apart from each other and from the players' pure strip colours.
-const std::array<Chain, kChainCount> kChains = {{
-    {0xFF3C9D4E, "💊"},
-    {0xFFF57C1F, "🎾"},
-    {0xFFD83A3A, "🏥"},
-    {0xFF8B5E3C, "🐶"},
-    {0xFF5F7386, "🔨"},
-    {0xFF2AA2DC, "✈️"},
-    {0xFF7E57C2, "🎹"},
-    {0xFF2F5FC4, "🖥️"},
-    {0xFFE3AA12, "🚗"},
-    {0xFFD0468C, "💾"},
-    {0xFF1E9E96, "🚿"},
-}};
 
 } // namespace
 
@@ -96,8 +81,9 @@ const BoardField& BoardFieldAt(int index) {
     return kFields.at(index);
 }
 
-QColor ChainColour(int chain) {
-    return QColor::fromRgb(kChains.at(chain - 1).colour);
+QColor ChainColour(int chain, EPalette palette) {
+    const CFarbe c = ::ChainColour(palette, chain);
+    return QColor(c.r, c.g, c.b);
 }
 
 QString ChainName(int chain, int languageBase) {
@@ -105,7 +91,7 @@ QString ChainName(int chain, int languageBase) {
 }
 
 QString ChainIcon(int chain) {
-    return QString::fromUtf8(kChains.at(chain - 1).icon);
+    return QString::fromUtf8(kChainIcons.at(chain - 1));
 }
 
 QColor SpecialFieldColour(int index) {

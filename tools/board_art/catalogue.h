@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Farben.h"
+
 #include <QColor>
 #include <QString>
 
@@ -46,7 +48,7 @@ struct BoardField {
 
 const BoardField& BoardFieldAt(int index);
 
-QColor ChainColour(int chain);
+QColor ChainColour(int chain, EPalette palette = EPalette::Game);
 // The chain's name as the game calls it in the language (kGerman or kEnglish).
 QString ChainName(int chain, int languageBase);
 QString ChainIcon(int chain);

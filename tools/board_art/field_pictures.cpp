@@ -431,8 +431,9 @@ void DrawPicture(QPainter& painter, int number) {
 
 } // namespace
 
-QImage DrawFieldPicture(int number) {
-    QImage image(kFieldPictureSize, QImage::Format_RGB32);
+QImage DrawFieldPicture(int number, int pixelRatio) {
+    QImage image(kFieldPictureSize * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -440,6 +441,6 @@ QImage DrawFieldPicture(int number) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QColor(70, 60, 50));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(QRect(QPoint(), kFieldPictureSize).adjusted(0, 0, -1, -1));
     return image;
 }

@@ -5,6 +5,7 @@
 #include "board.h"
 #include "core/Texte.h"
 #include "field_pictures.h"
+#include "files/Dateisuche.h"
 #include "patterns.h"
 #include "portraits.h"
 #include "preview.h"
@@ -16,6 +17,17 @@
 #include <functional>
 
 namespace {
+
+// A variant for dense screens or colour-blind players: a compressed PNG, since each is four
+// times the pixels of the bitmap it stands in for.
+bool SaveVariant(const QDir& folder, const QString& name, bool safe, const QImage& image) {
+    const QString variant = QString::fromStdString(PictureVariant(name.toStdString(), safe, true));
+    if (image.convertToFormat(QImage::Format_RGB888).save(folder.filePath(variant), "PNG", 0)) {
+        return true;
+    }
+    std::fprintf(stderr, "board_art: cannot write %s\n", qPrintable(folder.filePath(variant)));
+    return false;
+}
 
 bool Save(const QDir& folder, const QString& name, const QImage& image) {
     // 24-bit uncompressed bitmaps, as the game's picture reader expects.
@@ -43,8 +55,14 @@ bool WriteBoards(const QDir& folder, int languageBase) {
     for (int pattern = 1; pattern <= kPatternCount; ++pattern) {
         const QString small = QStringLiteral("Brett%1.bmp").arg(2 * pattern - 1);
         const QString large = QStringLiteral("Brett%1.bmp").arg(2 * pattern);
-        ok = Save(folder, small, DrawBoard(kSmallBoard, pattern, languageBase)) && ok;
-        ok = Save(folder, large, DrawBoard(kLargeBoard, pattern, languageBase)) && ok;
+        for (const auto& [name, layout] : {std::pair{small, &kSmallBoard}, {large, &kLargeBoard}}) {
+            ok = Save(folder, name, DrawBoard(*layout, pattern, languageBase)) && ok;
+            for (const EPalette palette : {EPalette::Game, EPalette::ColourBlindSafe}) {
+                ok = SaveVariant(folder, name, palette == EPalette::ColourBlindSafe,
+                                 DrawBoard(*layout, pattern, languageBase, palette, 2)) &&
+                     ok;
+            }
+        }
     }
     return ok;
 }
@@ -54,6 +72,7 @@ bool WriteFieldPictures(const QDir& folder) {
     for (int number = 1; number <= kFieldPictureCount; ++number) {
         const QString name = QStringLiteral("Feld%1.bmp").arg(number, 2, 10, QLatin1Char('0'));
         ok = Save(folder, name, DrawFieldPicture(number)) && ok;
+        ok = SaveVariant(folder, name, false, DrawFieldPicture(number, 2)) && ok;
     }
     return ok;
 }
@@ -64,12 +83,14 @@ bool WritePortraits(const QDir& folder) {
         for (const bool large : {true, false}) {
             const int number = character + 1 + (large ? 0 : kCharacterCount);
             const int size = large ? kLargePortrait : kSmallPortrait;
-            ok = Save(folder, QStringLiteral("Spieler%1.bmp").arg(number),
-                      DrawPortrait(character, Mood::kHappy, size)) &&
-                 ok;
-            ok = Save(folder, QStringLiteral("Mies%1.bmp").arg(number),
-                      DrawPortrait(character, Mood::kMiserable, size)) &&
-                 ok;
+            for (const auto& [name, mood] :
+                 {std::pair{QStringLiteral("Spieler%1.bmp"), Mood::kHappy},
+                  {QStringLiteral("Mies%1.bmp"), Mood::kMiserable}}) {
+                ok = Save(folder, name.arg(number), DrawPortrait(character, mood, size)) && ok;
+                ok = SaveVariant(folder, name.arg(number), false,
+                                 DrawPortrait(character, mood, 2 * size)) &&
+                     ok;
+            }
         }
     }
     return ok;

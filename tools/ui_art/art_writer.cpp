@@ -23,8 +23,13 @@ void ArtWriter::Save(const QString& relativePath, const QImage& image) {
     }
 }
 
+// A picture drawn for dense screens carries "@2x", which Qt's image reader turns back into its
+// pixel ratio.
 void ArtWriter::SaveBitmap(int number, const QImage& image) {
-    const QString name = QString::number(number) + ".png";
+    const QString suffix = image.devicePixelRatio() > 1
+                               ? QStringLiteral("@%1x").arg(qRound(image.devicePixelRatio()))
+                               : QString();
+    const QString name = QString::number(number) + suffix + ".png";
     Save("bitmaps/" + name, image);
     bitmapFiles_ << name;
 }

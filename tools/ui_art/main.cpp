@@ -27,6 +27,13 @@ int main(int argc, char** argv) {
     art::DrawToolbarIcons(out);
     art::DrawAppIcons(out);
     art::DrawComputerIcons(out);
+    // What the board and its panel show at any size, again at twice the pixels for dense
+    // screens and large windows.
+    art::SetPixelRatio(2);
+    art::DrawDice(out);
+    art::DrawPieces(out);
+    art::DrawComputerIcons(out);
+    art::SetPixelRatio(1);
     out.WriteResourceList();
     return out.Failed() ? 1 : 0;
 }

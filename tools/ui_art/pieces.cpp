@@ -2,6 +2,7 @@
 // outline (round, square, crest, diamond) and number so that the four are told apart without
 // colour. The unhappy variant is shown while a player is on vacation or bankrupt.
 #include "art_writer.h"
+#include "core/Farben.h"
 #include "drawings.h"
 #include "style.h"
 #include "token.h"
@@ -96,22 +97,23 @@ void DrawBadge(QPainter& p, QPointF c, double r, int player) {
                QString::number(player + 1));
 }
 
-QImage Piece(int player, int size, bool unhappy) {
+QImage Piece(int player, int size, bool unhappy, const QColor& colour = QColor()) {
     QImage img = NewCanvas(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double m = size * 0.06;
     DrawToken(p, QRectF(m, m * 0.6, size - 2 * m, size - 2 * m), player, unhappy,
-              size >= 50 ? 8.2 : 6.2);
+              size >= 50 ? 8.2 : 6.2, colour);
     return img;
 }
 
 } // namespace
 
-void DrawToken(QPainter& p, const QRectF& box, int player, bool unhappy, double badgeRadius) {
+void DrawToken(QPainter& p, const QRectF& box, int player, bool unhappy, double badgeRadius,
+               const QColor& colour) {
     const double size = box.width();
     const QPainterPath shape = TokenShape(player, box);
-    QColor body = PlayerColour(player);
+    QColor body = colour.isValid() ? colour : PlayerColour(player);
     if (unhappy) {
         body = Mix(body, QColor(120, 124, 140), 0.35);
     }
@@ -151,6 +153,13 @@ void DrawPieces(ArtWriter& out) {
         out.SaveBitmap(186 + player, Piece(player, 38, false));
         out.SaveBitmap(190 + player, Piece(player, 55, true));
         out.SaveBitmap(194 + player, Piece(player, 38, true));
+        // The same pieces in the colour-blind-safe colours, numbered 68 higher.
+        const CFarbe safe = ::PlayerColour(EPalette::ColourBlindSafe, player);
+        const QColor body(safe.r, safe.g, safe.b);
+        out.SaveBitmap(250 + player, Piece(player, 55, false, body));
+        out.SaveBitmap(254 + player, Piece(player, 38, false, body));
+        out.SaveBitmap(258 + player, Piece(player, 55, true, body));
+        out.SaveBitmap(262 + player, Piece(player, 38, true, body));
     }
 }
 

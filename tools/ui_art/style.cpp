@@ -24,14 +24,22 @@ QColor Mix(const QColor& a, const QColor& b, double t) {
                   lerp(a.alpha(), b.alpha()));
 }
 
+static int pixelRatio = 1;
+
+void SetPixelRatio(int ratio) {
+    pixelRatio = ratio;
+}
+
 QImage NewCanvas(int width, int height) {
-    QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage img(width * pixelRatio, height * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(Qt::transparent);
     return img;
 }
 
 QImage NewOpaqueCanvas(int width, int height, const QColor& fill) {
-    QImage img(width, height, QImage::Format_RGB32);
+    QImage img(width * pixelRatio, height * pixelRatio, QImage::Format_RGB32);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(fill);
     return img;
 }

@@ -30,8 +30,11 @@ QColor PlayerColour(int player);
 // Linear blend: t = 0 gives a, t = 1 gives b (alpha included).
 QColor Mix(const QColor& a, const QColor& b, double t);
 
+// Canvases of width x height logical pixels, with the pixel ratio's pixels in each: drawing on
+// them is the same at every ratio, only sharper at 2.
 QImage NewCanvas(int width, int height);
 QImage NewOpaqueCanvas(int width, int height, const QColor& fill);
+void SetPixelRatio(int ratio);
 
 // Only DejaVu Sans and DejaVu Serif are used, so every build draws the same glyphs.
 QFont SansFont(double pixelSize, bool bold = true);

@@ -214,6 +214,7 @@ int CKontorixApp::Run(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberflae
     CProgrammeinstellungen settings;
     const auto settingsFile = doc.ConfigPath(CProgrammeinstellungen::kFileName);
     settings.Load(settingsFile);
+    settings.ApplyLook(doc);
     sound.SetVolumes(settings.SoundVolume(), settings.MusicVolume());
     // The configuration is read first: its language holds from the start picture on.
     const CKonfigErgebnis opened = ::OpenDocument(doc);

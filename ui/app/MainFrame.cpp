@@ -542,6 +542,7 @@ void CMainFrame::ChangeSettings() {
         return;
     if (const CDateiErgebnis written = WriteConfiguration(m_doc); !written)
         ShowMessageOffset(written.message);
+    m_settings.StoreLook(m_doc);
     m_settings.Save(m_settingsFile);
     AfterBoardChange();
     m_ui.SetVolumes(m_settings.SoundVolume(), m_settings.MusicVolume());

@@ -26,7 +26,8 @@ constexpr int kTradeMark = 146;
 constexpr int kFirstComputerIcon = 240; // easy, normal, strong
 constexpr int kFirstPieceLarge = 182;
 constexpr int kFirstPieceSmall = 186;
-constexpr int kMiesOffset = 8; // 190.. and 194.. hold the unhappy faces
+constexpr int kMiesOffset = 8;        // 190.. and 194.. hold the unhappy faces
+constexpr int kSafePiecesOffset = 68; // 250..265 hold the pieces in the safe colours
 
 constexpr QSize kRollButtonSize{130, 30};
 constexpr int kDieSize = 64;
@@ -34,13 +35,54 @@ constexpr int kPanelColumnWidth = 95;
 constexpr int kIconGap = 3;
 constexpr int kHighlightMs = 3000;
 
-const std::array<QColor, kPlayerCount> kPlayerColours = {QColor(0, 255, 255), QColor(255, 0, 0),
-                                                         QColor(0, 255, 0), QColor(255, 255, 0)};
+// A strip shows its owner's number where it is at least this thick.
+constexpr int kStripNumberThickness = 12;
+
+QColor ToQColor(const CFarbe& c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// The owner strips' patterns in the colour-blind-safe colours, one per player: plain, diagonal
+// stripes, dots and cross bars, in the ink that stands out from the colour.
+void DrawStripPattern(QPainter& painter, const QRect& strip, int player, const QColor& ink) {
+    painter.save();
+    painter.setClipRect(strip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 1.2));
+    painter.setBrush(ink);
+    const int step = 5;
+    const bool upright = strip.height() > strip.width();
+    switch (player) {
+    case 1:
+        for (int d = -strip.height(); d < strip.width(); d += step)
+            painter.drawLine(QPointF(strip.left() + d, strip.bottom() + 1),
+                             QPointF(strip.left() + d + strip.height() + 1, strip.top()));
+        break;
+    case 2:
+        painter.setPen(Qt::NoPen);
+        for (int y = strip.top() + 2; y <= strip.bottom(); y += step)
+            for (int x = strip.left() + 2; x <= strip.right(); x += step)
+                painter.drawEllipse(QPointF(x + 0.5, y + 0.5), 1.5, 1.5);
+        break;
+    case 3:
+        for (int along = 2; along < (upright ? strip.height() : strip.width()); along += step - 1)
+            if (upright)
+                painter.drawLine(QPointF(strip.left(), strip.top() + along + 0.5),
+                                 QPointF(strip.right() + 1, strip.top() + along + 0.5));
+            else
+                painter.drawLine(QPointF(strip.left() + along + 0.5, strip.top()),
+                                 QPointF(strip.left() + along + 0.5, strip.bottom() + 1));
+        break;
+    default:
+        break;
+    }
+    painter.restore();
+}
 
 } // namespace
 
-QColor PlayerColour(int player) {
-    return IsValidPlayer(player) ? kPlayerColours[player] : QColor(Qt::black);
+QColor PlayerColour(const CKontorixDoc& doc, int player) {
+    return IsValidPlayer(player) ? ToQColor(PlayerColour(doc.palette, player)) : QColor(Qt::black);
 }
 
 void CKontorixView::HighlightField(int field) {
@@ -78,10 +120,25 @@ QSize CKontorixView::LogicalSize() const {
 void CKontorixView::LoadBoardPicture() {
     if (const char* file = BoardPictureFor(m_doc.boardPattern, m_large))
         m_boardFile = QString::fromUtf8(file);
+    m_boardDoubled = WantsDoubled(PixelScale());
+    QImage board = LoadPicture(m_doc, m_boardFile.toStdString(), PixelScale(),
+                               m_doc.palette == EPalette::ColourBlindSafe);
+    // The safe colours come at twice the pixels only: reduced once here rather than at every
+    // paint.
+    if (board.devicePixelRatio() > 1 && !m_boardDoubled) {
+        const QSizeF size = board.deviceIndependentSize();
+        board = board.scaled(qRound(size.width()), qRound(size.height()), Qt::IgnoreAspectRatio,
+                             Qt::SmoothTransformation);
+        board.setDevicePixelRatio(1);
+    }
     // Kept with three bytes a pixel, as the file has it: a quarter less memory than a pixmap,
     // and the board is drawn only where something changed.
-    m_board = LoadPicture(m_doc, m_boardFile.toStdString()).convertToFormat(QImage::Format_RGB888);
+    m_board = board.convertToFormat(QImage::Format_RGB888);
     update();
+}
+
+double CKontorixView::PixelScale() const {
+    return devicePixelRatioF() * m_scale;
 }
 
 void CKontorixView::LanguageChanged() {
@@ -187,6 +244,8 @@ void CKontorixView::resizeEvent(QResizeEvent*) {
     QFont font = m_roll->font();
     font.setPixelSize(std::max(8, static_cast<int>(13 * m_scale)));
     m_roll->setFont(font);
+    if (WantsDoubled(PixelScale()) != m_boardDoubled)
+        LoadBoardPicture();
 }
 
 void CKontorixView::paintEvent(QPaintEvent* event) {
@@ -210,7 +269,9 @@ void CKontorixView::paintEvent(QPaintEvent* event) {
 
 void CKontorixView::PaintBoard(QPainter& painter) const {
     if (!m_board.isNull())
-        painter.drawImage(kBoardOrigin.x, kBoardOrigin.y, m_board);
+        painter.drawImage(
+            QRectF(QPointF(kBoardOrigin.x, kBoardOrigin.y), m_board.deviceIndependentSize()),
+            m_board);
 }
 
 void CKontorixView::PaintDice(QPainter& painter) const {
@@ -222,7 +283,8 @@ void CKontorixView::PaintDice(QPainter& painter) const {
     const int faces[2] = {m_status.dieA, m_status.dieB};
     for (int d = 0; d < 2; ++d) {
         const QRect target(roll.x + d * (kDieSize + 4), roll.y - 80, kDieSize, kDieSize);
-        painter.drawPixmap(target, ResourceBitmap(kFirstDieFace + std::clamp(faces[d], 0, 5)));
+        painter.drawPixmap(
+            target, ResourceBitmap(kFirstDieFace + std::clamp(faces[d], 0, 5), PixelScale()));
     }
 }
 
@@ -232,7 +294,7 @@ void CKontorixView::PaintStrips(QPainter& painter) const {
     for (const CFeld& f : m_doc.fields) {
         if (IsValidPlayer(f.owner))
             if (const auto r = OwnerStripRect(f.index, m_large))
-                painter.drawPixmap(ToQRect(*r), ResourceBitmap(kFirstOwnerColour + f.owner));
+                PaintOwnerStrip(painter, ToQRect(*r), f.owner);
         const auto level = LevelStripRect(f.index, m_large);
         if (!level)
             continue;
@@ -242,6 +304,29 @@ void CKontorixView::PaintStrips(QPainter& painter) const {
             painter.drawPixmap(ToQRect(*level), ResourceBitmap(kFirstLevelColour + f.level - 1));
     }
     painter.restore();
+}
+
+void CKontorixView::PaintOwnerStrip(QPainter& painter, const QRect& strip, int owner) const {
+    if (m_doc.palette != EPalette::ColourBlindSafe) {
+        painter.drawPixmap(strip, ResourceBitmap(kFirstOwnerColour + owner));
+        return;
+    }
+    const CFarbe colour = PlayerColour(m_doc.palette, owner);
+    const QColor ink = ToQColor(InkOn(colour));
+    painter.fillRect(strip, ToQColor(colour));
+    DrawStripPattern(painter, strip, owner, ink);
+    if (std::min(strip.width(), strip.height()) < kStripNumberThickness)
+        return;
+    // The number on a clear patch of the colour in the middle of the strip.
+    const int side = std::min(strip.width(), strip.height()) - 2;
+    const QRect patch(strip.center() - QPoint(side / 2, side / 2), QSize(side, side));
+    painter.fillRect(patch, ToQColor(colour));
+    QFont number = font();
+    number.setPixelSize(side - 2);
+    number.setBold(true);
+    painter.setFont(number);
+    painter.setPen(ink);
+    painter.drawText(patch, Qt::AlignCenter, QString::number(owner + 1));
 }
 
 QFont CKontorixView::PanelFont() const {
@@ -294,10 +379,16 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
         text(x, y, s);
         painter.setFont(font);
     };
+    // High contrast writes on a dark plate, with separators that stand out from it.
+    const bool plate = m_doc.highContrastPanel;
+    if (plate)
+        painter.fillRect(PanelRect(), ToQColor(kHighContrastPanel));
+    const QColor separator = plate ? QColor(160, 160, 160) : QColor(Qt::black);
     for (const CSpieler& p : m_doc.players) {
         const int x = layout.panelX;
         const int y = layout.panelRowY[p.index];
-        painter.setPen(kPlayerColours[p.index]);
+        const QColor ink = ToQColor(PanelTextColour(m_doc.palette, plate, p.index));
+        painter.setPen(ink);
         const QRect icon = ComputerIconRect(p.index);
         if (icon.isEmpty()) {
             text(x, y, Text(p.name));
@@ -306,7 +397,7 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
                  metrics.elidedText(Text(p.name), Qt::ElideRight,
                                     kPanelColumnWidth - icon.width() - kIconGap));
             const int strength = std::clamp(static_cast<int>(p.strength), 0, 2);
-            painter.drawPixmap(icon, ResourceBitmap(kFirstComputerIcon + strength));
+            painter.drawPixmap(icon, ResourceBitmap(kFirstComputerIcon + strength, PixelScale()));
         }
         if (p.takesPart) {
             text(x + 100, y, Text(m_doc.LoadText(kOffsetCash)));
@@ -314,11 +405,11 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
             amount(x + 100, y + 30, Text(PanelAmount(p, p.cash)));
             amount(x + 200, y + 30, Text(PanelAmount(p, m_doc.CreditLimit(p.index))));
         }
-        painter.setPen(Qt::black);
+        painter.setPen(separator);
         const int lineY = y + layout.separatorBelowRow;
         painter.drawLine(x, lineY, layout.panel.right, lineY);
         if (p.index == m_doc.current) {
-            painter.setPen(kPlayerColours[p.index]);
+            painter.setPen(ink);
             painter.drawText(QRect(x - 30, y, 28, lineHeight), Qt::AlignLeft, QStringLiteral(">>"));
         }
     }
@@ -327,9 +418,10 @@ void CKontorixView::PaintPanel(QPainter& painter) const {
 void CKontorixView::PaintPieces(QPainter& painter) const {
     for (const CSpieler& p : m_doc.players) {
         const int first = m_large ? kFirstPieceLarge : kFirstPieceSmall;
-        const int number = first + p.index + (p.miesFace ? kMiesOffset : 0);
+        const int number = first + p.index + (p.miesFace ? kMiesOffset : 0) +
+                           (m_doc.palette == EPalette::ColourBlindSafe ? kSafePiecesOffset : 0);
         m_paintedPieces[p.index] = PieceRect(p.index);
-        painter.drawPixmap(m_paintedPieces[p.index], ResourceBitmap(number));
+        painter.drawPixmap(m_paintedPieces[p.index], ResourceBitmap(number, PixelScale()));
     }
 }
 

@@ -82,6 +82,9 @@ private:
     void PaintStrips(QPainter& painter) const;
     void PaintPanel(QPainter& painter) const;
     void PaintPieces(QPainter& painter) const;
+    void PaintOwnerStrip(QPainter& painter, const QRect& strip, int owner) const;
+    // Device pixels per logical pixel: the screen's ratio times the view's zoom.
+    double PixelScale() const;
     QRect LonePieceRect(int player) const;
     QRect DiceRect() const;
     QRect PanelRect() const;
@@ -95,6 +98,7 @@ private:
     bool m_large;
     QString m_boardFile;
     QImage m_board;
+    bool m_boardDoubled = false;
     QPushButton* m_roll;
     int m_highlight = -1;
     QTimer* m_highlightTimer;
@@ -104,5 +108,5 @@ private:
 };
 
 QRect ToQRect(const CRect& r);
-// The colour of player 0..3 on the board and in the panel.
-QColor PlayerColour(int player);
+// The colour of player 0..3 on the board and in the panel, in the game's chosen palette.
+QColor PlayerColour(const CKontorixDoc& doc, int player);

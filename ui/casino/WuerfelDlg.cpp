@@ -35,8 +35,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.drawPixmap(QPoint(0, 0), ResourceBitmap(CWuerfel::DiePicture(m_value)),
-                           QRect(0, 0, CWuerfel::kDieSize, CWuerfel::kDieSize));
+        const QPixmap& die = ResourceBitmap(CWuerfel::DiePicture(m_value), devicePixelRatioF());
+        const double side = CWuerfel::kDieSize;
+        const double pixels = side * die.devicePixelRatio();
+        painter.drawPixmap(QRectF(0, 0, side, side), die, QRectF(0, 0, pixels, pixels));
     }
 
 private:

@@ -24,13 +24,13 @@ namespace {
 constexpr int kRecordRole = Qt::UserRole;
 constexpr int kPlayerRole = Qt::UserRole + 1;
 
-QIcon Swatch(int player) {
+QIcon Swatch(const CKontorixDoc& doc, int player) {
     QPixmap swatch(12, 12);
     swatch.fill(Qt::transparent);
     if (IsValidPlayer(player)) {
         QPainter painter(&swatch);
         painter.setPen(Qt::black);
-        painter.setBrush(PlayerColour(player));
+        painter.setBrush(PlayerColour(doc, player));
         painter.drawRect(0, 0, 11, 11);
     }
     return QIcon(swatch);
@@ -160,7 +160,7 @@ void CProtokollFenster::FillFilters() {
     m_player->addItem(Text(m_doc.LoadText(kOffsetLogAllPlayers)), kNobody);
     for (const CSpieler& p : m_doc.players)
         if (p.takesPart)
-            m_player->addItem(Swatch(p.index), Text(p.name), p.index);
+            m_player->addItem(Swatch(m_doc, p.index), Text(p.name), p.index);
     m_group->clear();
     m_group->addItem(Text(m_doc.LoadText(kOffsetLogAllEvents)), kEventGroups);
     for (int g = 0; g < kEventGroups; ++g)
@@ -235,10 +235,10 @@ bool CProtokollFenster::ShowsNotice(int player, const std::string& line) const {
 // A line at the bottom, tinted with the player's colour; the list follows it unless the reader
 // scrolled up.
 QListWidgetItem* CProtokollFenster::NewLine(int player, const QString& text) {
-    auto* item = new QListWidgetItem(Swatch(player), text);
+    auto* item = new QListWidgetItem(Swatch(m_doc, player), text);
     item->setData(kPlayerRole, player);
     if (IsValidPlayer(player)) {
-        QColor tint = PlayerColour(player);
+        QColor tint = PlayerColour(m_doc, player);
         tint.setAlpha(60);
         item->setBackground(tint);
     }

@@ -6,6 +6,7 @@
 #include "ui/app/PlainLabel.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -47,9 +48,17 @@ CFarbenPage::CFarbenPage(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
         patternLayout->addWidget(m_patterns[i]);
     }
 
+    auto* readability = new QGroupBox(Text(kOffsetReadability));
+    auto* readabilityLayout = new QVBoxLayout(readability);
+    m_colourBlindSafe = new QCheckBox(Text(kOffsetColourBlindSafe));
+    m_highContrast = new QCheckBox(Text(kOffsetHighContrastPanel));
+    readabilityLayout->addWidget(m_colourBlindSafe);
+    readabilityLayout->addWidget(m_highContrast);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(colours);
     layout->addWidget(patterns);
+    layout->addWidget(readability);
     layout->addStretch(1);
     // The colours are shown from the start: they are no values the page takes back.
     for (int i = 0; i < 3; ++i)
@@ -60,6 +69,8 @@ void CFarbenPage::Fill() {
     // A pattern outside the five checks none.
     for (int i = 0; i < kBoardPatterns; ++i)
         m_patterns[i]->setChecked(m_doc.boardPattern == i + 1);
+    m_colourBlindSafe->setChecked(m_doc.palette == EPalette::ColourBlindSafe);
+    m_highContrast->setChecked(m_doc.highContrastPanel);
 }
 
 std::optional<CSeitenfehler> CFarbenPage::Store() {
@@ -68,6 +79,8 @@ std::optional<CSeitenfehler> CFarbenPage::Store() {
         if (m_patterns[i]->isChecked())
             pattern = i + 1;
     StoreBoardPattern(m_doc, pattern);
+    m_doc.palette = m_colourBlindSafe->isChecked() ? EPalette::ColourBlindSafe : EPalette::Game;
+    m_doc.highContrastPanel = m_highContrast->isChecked();
     return std::nullopt;
 }
 

@@ -5,10 +5,12 @@
 #include <array>
 
 class COberflaeche;
+class QCheckBox;
 class QFrame;
 class QRadioButton;
 
-// "Farben": the backgrounds of the board and the two casino games, and the board's pattern.
+// "Farben": the backgrounds of the board and the two casino games, the board's pattern and the
+// colours for players who see colours differently.
 class CFarbenPage : public CSeite {
 public:
     CFarbenPage(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent = nullptr);
@@ -26,4 +28,6 @@ private:
     COberflaeche& m_ui;
     std::array<QFrame*, 3> m_swatches{};
     std::array<QRadioButton*, kBoardPatterns> m_patterns{};
+    QCheckBox* m_colourBlindSafe = nullptr;
+    QCheckBox* m_highContrast = nullptr;
 };
