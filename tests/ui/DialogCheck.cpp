@@ -215,6 +215,15 @@ void ExpectLayoutFits(QWidget& dialog) {
         SCOPED_TRACE(trace);
         const CLargerFont larger(factor);
         LayOutAnew(dialog);
+        if (screen != kSmallScreen) {
+            // adjustSize keeps a window within two thirds of the test platform's small screen;
+            // the larger screen has room for the dialog's own size.
+            QSize own = dialog.sizeHint();
+            if (dialog.hasHeightForWidth())
+                own.setHeight(std::max(own.height(), dialog.heightForWidth(own.width())));
+            dialog.resize(own.expandedTo(dialog.size()));
+            LayOut(dialog);
+        }
         ExpectLayoutFitsAtFont(dialog, screen);
     }
     LayOutAnew(dialog);

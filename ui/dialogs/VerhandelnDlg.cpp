@@ -8,6 +8,7 @@
 #include "ui/app/DialogButtons.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/app/Text.h"
+#include "ui/app/Wertfeld.h"
 #include "ui/board/Bilder.h"
 #include "ui/dialogs/NachrichtDlg.h"
 #include "ui/dialogs/UrkundeDlg.h"
@@ -137,7 +138,8 @@ QWidget* CVerhandelnDlg::Side(const std::string& heading, int player, const std:
     connect(list, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { ShowDeed(item->data(0, Qt::UserRole).toInt()); });
 
-    field = new QLineEdit;
+    // A shown amount keeps the width it needs at any font; a typed one takes the row's rest.
+    field = m_editable ? new QLineEdit : new CWertfeld;
     field->setFont(MessageFont(m_doc));
     field->setAlignment(Qt::AlignRight);
     field->setReadOnly(!m_editable);

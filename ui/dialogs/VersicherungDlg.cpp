@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -32,11 +33,40 @@ std::optional<int> KindAt(const QListWidget* list, const std::vector<int>& kinds
     return kinds[row];
 }
 
+// A list at least as wide as the longest name it may come to show, at the font in force: a
+// larger desktop font widens it rather than hiding the names' ends.
+class CNameList : public QListWidget {
+public:
+    explicit CNameList(QStringList names) : m_names(std::move(names)) {}
+
+    QSize minimumSizeHint() const override {
+        int widest = 0;
+        for (const QString& name : m_names)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(name));
+        // The item's own margins and the scroll bar that a long list shows.
+        const int width = widest + 2 * frameWidth() + 2 * spacing() + 16 +
+                          verticalScrollBar()->sizeHint().width();
+        return {std::max(kMinimumSide, width), kMinimumSide};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
+private:
+    static constexpr int kMinimumSide = 190;
+    QStringList m_names;
+};
+
+QStringList KindNames(const CVersicherung& model) {
+    QStringList names;
+    for (int kind = 0; kind < kDisasterCount; ++kind)
+        names << Text(model.KindName(kind));
+    return names;
+}
+
 } // namespace
 
 CVersicherungDlg::CVersicherungDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_model(doc), m_ui(ui), m_chains(new QComboBox),
-      m_insured(new QListWidget), m_notInsured(new QListWidget),
+      m_insured(new CNameList(KindNames(m_model))), m_notInsured(new CNameList(KindNames(m_model))),
       m_cancel(new QPushButton(Text(doc.LoadText(kOffsetCancelInsurance)))),
       m_takeOut(new QPushButton(Text(doc.LoadText(kOffsetTakeOutInsurance)))),
       m_price(AmountField()), m_cash(AmountField()) {
@@ -62,8 +92,6 @@ CVersicherungDlg::CVersicherungDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget*
     auto* notInsuredLayout = new QVBoxLayout(notInsuredBox);
     notInsuredLayout->addWidget(m_notInsured);
     notInsuredLayout->addWidget(m_takeOut);
-    for (QListWidget* list : {m_insured, m_notInsured})
-        list->setMinimumSize(190, 190);
     auto* lists = new QHBoxLayout;
     lists->addWidget(insuredBox);
     lists->addWidget(notInsuredBox);
