@@ -4,6 +4,7 @@
 #include "core/texts/Einstellungen.h"
 #include "core/texts/Fenster.h"
 #include "core/texts/Spielzug.h"
+#include "core/texts/Zugang.h"
 
 #include <algorithm>
 
@@ -73,4 +74,40 @@ std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player) {
                                 doc.LoadText(DisasterNameOffset(kind)));
     }
     return lines;
+}
+
+std::vector<std::string> FieldReadoutLines(const CKontorixDoc& doc, int field) {
+    if (!IsValidField(field))
+        return {};
+    std::vector<std::string> lines = ShopTipLines(doc, field);
+    if (doc.fields[field].marked)
+        lines.push_back(doc.LoadText(kOffsetTipMarked));
+    std::string pieces;
+    for (const CSpieler& p : doc.players)
+        if (p.Active() && p.position == field)
+            pieces += (pieces.empty() ? "" : ", ") + p.name;
+    if (!pieces.empty())
+        lines.push_back(FillIn(doc.LoadText(kOffsetPiecesHere), {pieces}));
+    return lines;
+}
+
+std::string PanelReadout(const CKontorixDoc& doc, int player) {
+    if (!IsValidPlayer(player))
+        return {};
+    const CSpieler& p = doc.players[player];
+    if (!p.takesPart)
+        return FillIn(doc.LoadText(kOffsetNotPlaying), {p.name});
+    std::string line = FillIn(doc.LoadText(kOffsetPanelRow),
+                              {p.name, PlayerKindText(doc, p), doc.FormatMoney(p.cash),
+                               doc.FormatMoney(doc.CreditLimit(player))});
+    if (!p.inGame)
+        line += ", " + doc.LoadText(kOffsetPanelBankrupt);
+    else if (player == doc.current)
+        line += ", " + doc.LoadText(kOffsetToPlay);
+    return line;
+}
+
+std::string DiceReadout(const CKontorixDoc& doc, int dieA, int dieB) {
+    return FillIn(doc.LoadText(kOffsetDiceShow), {std::to_string(std::clamp(dieA, 0, 5) + 1),
+                                                  std::to_string(std::clamp(dieB, 0, 5) + 1)});
 }

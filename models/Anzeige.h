@@ -26,3 +26,14 @@ std::vector<std::string> ShopTipLines(const CKontorixDoc& doc, int field);
 // its first field in board order, under the owner of that field; one "chain: kind" line per
 // insured kind.
 std::vector<std::string> InsuranceLines(const CKontorixDoc& doc, int player);
+
+// What a screen reader says about a field besides its name: for a shop the lines of its tool
+// tip, and for every field the pieces standing on it.
+std::vector<std::string> FieldReadoutLines(const CKontorixDoc& doc, int field);
+
+// A row of the player panel read aloud: name, kind of seat, cash and credit limit, and whether
+// it is the player's turn or the player is bankrupt.
+std::string PanelReadout(const CKontorixDoc& doc, int player);
+
+// The two dice as numbers, each face value - 1 as the engine keeps it.
+std::string DiceReadout(const CKontorixDoc& doc, int dieA, int dieB);

@@ -40,6 +40,16 @@ std::optional<CKartenzug> CKarten::ClickPlace(int place) {
     return dealt;
 }
 
+std::optional<CKartenzug> CKarten::TurnNextCard() {
+    if (m_bankTurn || m_outcome)
+        return std::nullopt;
+    ClearSettledHand();
+    for (int place = 0; place < kPlayerPlaces; ++place)
+        if (!m_places[place])
+            return ClickPlace(place);
+    return std::nullopt;
+}
+
 bool CKarten::HandOver() {
     if (!CanHandOver())
         return false;

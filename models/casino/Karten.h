@@ -44,6 +44,8 @@ public:
     // nothing otherwise. A card that takes the player above 21 ends the hand at once. After a
     // settled hand the click begins the next one.
     std::optional<CKartenzug> ClickPlace(int place);
+    // The keyboard's way to a card: as a click on the first free place of the player.
+    std::optional<CKartenzug> TurnNextCard();
     // "Abgeben": the bank's turn begins, in a new hand after a settled one. False when the
     // button is disabled.
     bool HandOver();

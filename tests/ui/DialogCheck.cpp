@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -228,6 +229,24 @@ void ExpectLayoutFits(QWidget& dialog) {
     }
     LayOutAnew(dialog);
     ExpectDistinctMnemonics(dialog);
+    ExpectNamedControls(dialog);
+}
+
+void ExpectNamedControls(QWidget& dialog) {
+    LayOut(dialog);
+    for (QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog) || ComposedInside(w->parentWidget()))
+            continue;
+        if (!qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLineEdit*>(w) &&
+            !qobject_cast<QAbstractSpinBox*>(w) && !qobject_cast<QComboBox*>(w) &&
+            !qobject_cast<QAbstractItemView*>(w))
+            continue;
+        const QAccessibleInterface* control = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(control, nullptr) << Describe(w);
+        EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty())
+            << Describe(w) << " has no name for a screen reader in "
+            << dialog.windowTitle().toStdString();
+    }
 }
 
 QChar Mnemonic(const QString& text) {

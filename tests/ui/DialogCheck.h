@@ -41,6 +41,11 @@ QChar Mnemonic(const QString& text);
 // reaches one control. ExpectLayoutFits checks this too.
 void ExpectDistinctMnemonics(QWidget& dialog);
 
+// Every shown button, edit field, spin box, combo box and list of the dialog has a name a screen
+// reader says: its text, its label's (a buddy) or one given to it. ExpectLayoutFits checks this
+// too.
+void ExpectNamedControls(QWidget& dialog);
+
 // Every text on a label, button or group box, and the window title, is a text of the string
 // table in the document's language, or one of `values`: what the dialog shows of the game
 // (names, amounts, composed lines). A '&' mnemonic counts as part of the text.

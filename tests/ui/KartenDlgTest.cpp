@@ -363,6 +363,32 @@ TEST_F(KartenDlgTest, TheNextHandClearsTheTableAndTheOutcome) {
     EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 0"));
 }
 
+// Without a mouse: "Karte aufdecken" turns the player's next free place over, in a new
+// hand after a settled one, and rests while the hand's outcome is decided.
+TEST_F(KartenDlgTest, TheKeyboardTurnsTheNextCard) {
+    CKartenDlg game(w.doc, kStake, w.ui);
+    game.show();
+    QPushButton* turn = game.TurnCardButton();
+    EXPECT_EQ(turn->text(), QStringLiteral("&Karte aufdecken"));
+    NextCards(w.doc, FullDeck(), {Card(kKaro, kNeun), Card(kHerz, kNeun), Card(kKaro, kKoenig)});
+    turn->click();
+    EXPECT_EQ(game.Model().CardAt(0), Card(kKaro, kNeun));
+    ClickPlace(game, 2); // the mouse may take any place; the keyboard fills the gap
+    turn->click();
+    EXPECT_EQ(game.Model().CardAt(1), Card(kKaro, kKoenig));
+    ASSERT_TRUE(Settled(game));
+    EXPECT_EQ(game.PlayerPointsEdit()->text(), QStringLiteral("Augen: 22"));
+
+    turn->click();
+    EXPECT_FALSE(game.Model().SettledOutcome());
+    EXPECT_TRUE(game.Model().CardAt(0));
+    EXPECT_FALSE(game.Model().CardAt(1));
+    game.HandOverButton()->click();
+    EXPECT_FALSE(turn->isEnabled()) << "the bank plays";
+    WaitUntil([&] { return Settled(game); });
+    EXPECT_TRUE(turn->isEnabled());
+}
+
 TEST_F(KartenDlgTest, CancelledStakeIsNoVisit) {
     w.engine.SendHome(0);
     w.doc.players[0].position = 32;

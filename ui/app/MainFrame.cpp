@@ -7,6 +7,7 @@
 #include "core/texts/Klang.h"
 #include "core/texts/Spielzug.h"
 #include "core/texts/Undo.h"
+#include "core/texts/Zugang.h"
 #include "engine/Spielleitung.h"
 #include "files/Konfiguration.h"
 #include "files/Programmeinstellungen.h"
@@ -15,6 +16,7 @@
 #include "models/Ausbau.h"
 #include "models/Versicherung.h"
 #include "models/Zusammenstellen.h"
+#include "ui/app/Ansage.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/KontorixApp.h"
 #include "ui/app/PlainLabel.h"
@@ -88,18 +90,22 @@ CMainFrame::CMainFrame(CKontorixDoc& doc, CSpielleitung& engine, CFensterOberfla
     : m_doc(doc), m_engine(engine), m_ui(ui), m_settings(settings),
       m_settingsFile(std::move(settingsFile)),
       m_view(new CKontorixView(doc, engine.status, largeLayout, this)), m_status(PlainLabel()),
-      m_help(new CHilfe(doc, settings, m_settingsFile, this)),
+      m_announce(new CAnsage), m_help(new CHilfe(doc, settings, m_settingsFile, this)),
       m_log(new CProtokollFenster(doc, settings, m_settingsFile, largeLayout, this)) {
     setCentralWidget(m_view);
     addDockWidget(m_log->Area(), m_log);
     connect(m_log, &CProtokollFenster::FieldChosen, m_view, &CKontorixView::HighlightField);
     statusBar()->addWidget(m_status, 1);
+    // Permanent, so that a passing message in the status bar does not hide what was said.
+    statusBar()->addPermanentWidget(m_announce, 2);
+    connect(m_log, &CProtokollFenster::EventAdded, m_announce, &CAnsage::Announce);
     BuildMenus();
     BuildToolbar();
     BuildShortcuts();
     ShowLanguage();
     connect(m_view, &CKontorixView::RollRequested, this, &CMainFrame::Roll);
     connect(m_view, &CKontorixView::FieldClicked, this, &CMainFrame::ClickField);
+    connect(m_view, &CKontorixView::MarkRequested, this, &CMainFrame::MarkField);
     SetTempo(static_cast<ETempo>(m_settings.Number(kSpeedSetting, 0, 0, 2)));
     m_settings.ApplyComputerStrengths(m_doc.players);
     m_engine.thinking.thinkMs = m_settings.ThinkMs();
@@ -220,6 +226,8 @@ void CMainFrame::ShowLanguage() {
         a->setText(speeds.at(static_cast<ETempo>(a->data().toInt())));
     m_toolbar->setWindowTitle(english ? tr("Toolbar") : tr("Symbolleiste"));
     ShowUndoState(m_engine.Busy());
+    m_announce->setAccessibleName(Text(m_doc.LoadText(kOffsetAnnouncements)));
+    m_announce->setAccessibleDescription(m_announce->accessibleName());
 }
 
 void CMainFrame::BuildShortcuts() {
@@ -658,6 +666,16 @@ void CMainFrame::ClickField(int field) {
         CSpielerInfoDlg(m_doc, this).exec();
     else if (field == feld::kIgnorance)
         CKasseDlg(m_doc, this).exec();
+}
+
+// The deed's mark button without the deed: the M key on the board.
+void CMainFrame::MarkField(int field) {
+    if (m_engine.Busy() || m_engine.status.setupMode || !IsValidField(field))
+        return;
+    if (ApplyDeedChoice(m_doc, field, EUrkundenwahl::Mark).done) {
+        m_view->InvalidateLevelStrip(field);
+        m_view->SetFocusField(field); // tells a screen reader the field's new state
+    }
 }
 
 void CMainFrame::Expand(int field) {

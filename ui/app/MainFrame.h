@@ -12,6 +12,7 @@
 
 class CKontorixDoc;
 class CSpielleitung;
+class CAnsage;
 class CFensterOberflaeche;
 class CKontorixView;
 class CProgrammeinstellungen;
@@ -53,6 +54,8 @@ public:
     void ClickField(int field);
     // The statistics of the running or the just finished game, over the parent given.
     void ShowStatistics(QWidget* parent);
+    void MarkField(int field);
+    CAnsage& Announcements() { return *m_announce; }
 
     // Where a game is loaded from or saved to; empty when the user cancels. The file dialog,
     // unless a test puts its own choice in its place.
@@ -110,6 +113,7 @@ private:
     std::filesystem::path m_settingsFile;
     CKontorixView* m_view;
     QLabel* m_status;
+    CAnsage* m_announce;
     std::map<EBefehl, QAction*> m_actions;
     std::vector<QMenu*> m_menus; // in the order of Menus()
     QMenu* m_speedMenu = nullptr;

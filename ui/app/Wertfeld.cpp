@@ -1,5 +1,6 @@
 #include "ui/app/Wertfeld.h"
 
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -15,6 +16,23 @@ CWertfeld::CWertfeld(const QString& text, Qt::Alignment alignment, QWidget* pare
     : QLineEdit(text, parent) {
     setReadOnly(true);
     setAlignment(alignment);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (m_valueIsName)
+            setAccessibleName(this->text());
+    });
+}
+
+// A value shown without a label, such as a name heading a column, is named by itself; one with
+// a label is named by the label, as Qt does for every field.
+void CWertfeld::showEvent(QShowEvent* event) {
+    QLineEdit::showEvent(event);
+    if (!m_valueIsName && !accessibleName().isEmpty())
+        return;
+    const QList<QLabel*> labels = window()->findChildren<QLabel*>();
+    m_valueIsName = std::none_of(labels.begin(), labels.end(),
+                                 [this](const QLabel* label) { return label->buddy() == this; });
+    if (m_valueIsName)
+        setAccessibleName(text());
 }
 
 void CWertfeld::SetWidest(const QStringList& values) {

@@ -16,6 +16,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QStringList m_widest;
+    bool m_valueIsName = false;
 };

@@ -4,12 +4,16 @@
 #include "core/Layout.h"
 #include "core/texts/Brett.h"
 #include "core/texts/Fenster.h"
+#include "core/texts/Zugang.h"
 #include "engine/Spielleitung.h"
 #include "models/Anzeige.h"
 #include "ui/app/Text.h"
 #include "ui/board/Bilder.h"
+#include "ui/board/BoardAccessible.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -107,8 +111,10 @@ CKontorixView::CKontorixView(const CKontorixDoc& doc, const CSpielstatus& status
     m_highlightTimer->setInterval(kHighlightMs);
     connect(m_highlightTimer, &QTimer::timeout, this, [this] { HighlightField(-1); });
     setFocusPolicy(Qt::StrongFocus);
-    m_roll->setText(Text(doc.LoadText(kOffsetRoll)));
+    InstallBoardAccessibility();
     m_roll->setFocusPolicy(Qt::NoFocus); // Space belongs to the window's roll command
+    m_roll->setText(Text(doc.LoadText(kOffsetRoll)));
+    m_roll->setAccessibleDescription(Text(doc.LoadText(kOffsetRollKey)));
     connect(m_roll, &QPushButton::clicked, this, &CKontorixView::RollRequested);
     LoadBoardPicture();
 }
@@ -143,6 +149,7 @@ double CKontorixView::PixelScale() const {
 
 void CKontorixView::LanguageChanged() {
     m_roll->setText(Text(m_doc.LoadText(kOffsetRoll)));
+    m_roll->setAccessibleDescription(Text(m_doc.LoadText(kOffsetRollKey)));
     LoadBoardPicture();
 }
 
@@ -265,6 +272,132 @@ void CKontorixView::paintEvent(QPaintEvent* event) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(ToQRect(FieldRect(m_highlight, m_large)).adjusted(2, 2, -2, -2));
     }
+    if (hasFocus())
+        PaintFocusFrame(painter);
+}
+
+// Black and white dashes, seen on every board colour and beside the magenta highlight; drawn
+// at least three screen pixels wide however small the board is scaled.
+void CKontorixView::PaintFocusFrame(QPainter& painter) const {
+    const qreal width = std::max(4.0, 3.0 / m_scale);
+    const QRectF frame =
+        QRectF(FieldArea(m_focusField)).adjusted(width / 2, width / 2, -width / 2, -width / 2);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, width));
+    painter.drawRect(frame);
+    QPen dashes(Qt::black, width, Qt::CustomDashLine);
+    dashes.setDashPattern({2, 2});
+    painter.setPen(dashes);
+    painter.drawRect(frame);
+}
+
+QRect CKontorixView::FieldArea(int field) const {
+    return IsValidField(field) ? ToQRect(FieldRect(field, m_large)) : QRect();
+}
+
+void CKontorixView::SetFocusField(int field) {
+    if (!IsValidField(field))
+        return;
+    InvalidateField(m_focusField);
+    m_focusField = field;
+    InvalidateField(m_focusField);
+    TellFocus();
+}
+
+void CKontorixView::TellFocus() const {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(const_cast<CKontorixView*>(this), QAccessible::Focus);
+    focus.setChild(BoardAccessibleChild(m_focusField));
+    QAccessible::updateAccessibility(&focus);
+}
+
+// The ring neighbour lying in the key's direction; across a side of the ring, where neither
+// does, Right and Down go on in the order of play and Left and Up go back.
+int CKontorixView::NeighbourInDirection(int key) const {
+    const QPoint step = key == Qt::Key_Left    ? QPoint(-1, 0)
+                        : key == Qt::Key_Right ? QPoint(1, 0)
+                        : key == Qt::Key_Up    ? QPoint(0, -1)
+                                               : QPoint(0, 1);
+    const int previous = (m_focusField + kFieldCount - 1) % kFieldCount;
+    const int next = (m_focusField + 1) % kFieldCount;
+    const QPoint here = FieldArea(m_focusField).center();
+    // Positive when the neighbour lies within 45 degrees of the direction.
+    const auto lead = [&](int field) {
+        const QPoint d = FieldArea(field).center() - here;
+        const int along = d.x() * step.x() + d.y() * step.y();
+        const int across = std::abs(d.x() * step.y()) + std::abs(d.y() * step.x());
+        return along - across;
+    };
+    const int toPrevious = lead(previous);
+    const int toNext = lead(next);
+    if (toNext > 0 || toPrevious > 0)
+        return toNext >= toPrevious ? next : previous;
+    return key == Qt::Key_Right || key == Qt::Key_Down ? next : previous;
+}
+
+void CKontorixView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        SetFocusField(NeighbourInDirection(event->key()));
+        break;
+    case Qt::Key_Home:
+        SetFocusField(feld::kStart);
+        break;
+    case Qt::Key_End: {
+        const CSpieler& current = m_doc.Current();
+        SetFocusField(current.OnBoard() ? current.position : feld::kStart);
+        break;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit FieldClicked(m_focusField);
+        break;
+    case Qt::Key_M:
+        emit MarkRequested(m_focusField);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CKontorixView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    InvalidateField(m_focusField);
+    TellFocus();
+}
+
+void CKontorixView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    InvalidateField(m_focusField);
+}
+
+QString CKontorixView::FieldName(int field) const {
+    return IsValidField(field) ? Text(m_doc.FieldName(field)) : QString();
+}
+
+QString CKontorixView::FieldDescription(int field) const {
+    QStringList lines;
+    for (const std::string& line : FieldReadoutLines(m_doc, field))
+        lines << Text(line);
+    return lines.join(QStringLiteral(". "));
+}
+
+QString CKontorixView::DiceText() const {
+    return Text(DiceReadout(m_doc, m_status.dieA, m_status.dieB));
+}
+
+QString CKontorixView::PanelText(int player) const {
+    return Text(PanelReadout(m_doc, player));
 }
 
 void CKontorixView::PaintBoard(QPainter& painter) const {

@@ -28,6 +28,7 @@ public:
     // Below four fifths of the small board its labels would no longer be readable.
     QSize minimumSizeHint() const override { return QSize(640, 368); }
     bool LargeLayout() const { return m_large; }
+    const CKontorixDoc& Doc() const { return m_doc; }
 
     // Reads the board picture of the document's board pattern in the game's language; a missing
     // file leaves the board without picture. Also takes the board colour anew.
@@ -56,6 +57,19 @@ public:
     QRect ToWidget(const QRect& logical) const;
     QPoint ToLogical(const QPoint& widgetPoint) const;
 
+    // The field the keyboard is on: arrows move it, Enter opens its deed, M marks it. Framed
+    // while the board has the keyboard focus.
+    int FocusField() const { return m_focusField; }
+    void SetFocusField(int field);
+    // What a screen reader says about a field, the dice and a row of the panel.
+    QString FieldName(int field) const;
+    QString FieldDescription(int field) const;
+    QString DiceText() const;
+    QString PanelText(int player) const;
+    // Where a field, the dice and a panel row are, in logical pixels.
+    QRect FieldArea(int field) const;
+    QRect DiceArea() const { return DiceRect(); }
+
     // The tool tip at a logical point and the logical rectangle it belongs to: a shop's owner,
     // stage, fee and insurance with the legend of the stage colours, or who plays a seat of
     // the panel. Empty where there is nothing to tell.
@@ -68,12 +82,16 @@ public:
 
 signals:
     void FieldClicked(int field);
+    void MarkRequested(int field);
     void RollRequested();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -92,6 +110,9 @@ private:
     void UpdateLogical(const QRect& logical);
     QFont PanelFont() const;
     QString ShopToolTip(int field) const;
+    int NeighbourInDirection(int key) const;
+    void PaintFocusFrame(QPainter& painter) const;
+    void TellFocus() const;
 
     const CKontorixDoc& m_doc;
     const CSpielstatus& m_status;
@@ -101,6 +122,7 @@ private:
     bool m_boardDoubled = false;
     QPushButton* m_roll;
     int m_highlight = -1;
+    int m_focusField = 0;
     QTimer* m_highlightTimer;
     mutable std::array<QRect, 4> m_paintedPieces{}; // where each piece was drawn last
     double m_scale = 1.0;

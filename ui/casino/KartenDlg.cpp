@@ -1,6 +1,7 @@
 #include "ui/casino/KartenDlg.h"
 
 #include "core/texts/Kasino.h"
+#include "core/texts/Zugang.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/board/Bilder.h"
@@ -83,6 +84,10 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     m_playerPoints = ReadOnlyField();
     m_bankPoints = ReadOnlyField();
     m_net = ReadOnlyField();
+    m_playerPoints->setAccessibleName(Text(doc.Current().name));
+    m_bankPoints->setAccessibleName(Text(doc.LoadText(kOffsetBank)));
+    m_table->setAccessibleName(Text(doc.LoadText(kOffsetCardTable)));
+    m_table->setAccessibleDescription(hint->text());
     auto* sides = new QGridLayout;
     sides->addWidget(ReadOnlyField(doc.Current().name), 0, 0);
     sides->addWidget(m_playerPoints, 1, 0);
@@ -92,12 +97,14 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     auto* payouts = PayoutBox(doc, stake, CKarten::PayTable(), false);
     m_result = new kasino::CRundenergebnis(doc, stake, kTableSize.width());
 
+    m_turnCard = new QPushButton(Text(doc.LoadText(kOffsetTurnACard)));
     m_handOver = new QPushButton(Text(doc.LoadText(kOffsetHandOver)));
     m_leave = new QPushButton(Text(doc.LoadText(kOffsetLeaveCasino)));
     m_handOver->setDefault(true);
     auto* buttons = new QDialogButtonBox;
     buttons->addButton(m_handOver, QDialogButtonBox::ActionRole);
     buttons->addButton(m_leave, QDialogButtonBox::RejectRole);
+    connect(m_turnCard, &QPushButton::clicked, this, &CKartenDlg::TurnNextCard);
     connect(m_handOver, &QPushButton::clicked, this, &CKartenDlg::HandOver);
     connect(m_leave, &QPushButton::clicked, this, &CKartenDlg::reject);
 
@@ -105,7 +112,12 @@ CKartenDlg::CKartenDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, QW
     // the dialog stays low enough for a small screen.
     auto* left = new QVBoxLayout;
     left->addWidget(m_table);
-    left->addWidget(hint);
+    // The keyboard's way to the cards, beside the hint for the mouse.
+    auto* draw = new QHBoxLayout;
+    hint->setWordWrap(true);
+    draw->addWidget(hint, 1);
+    draw->addWidget(m_turnCard);
+    left->addLayout(draw);
     left->addWidget(m_result, 1);
     auto* right = new QVBoxLayout;
     right->addWidget(payouts);
@@ -141,6 +153,16 @@ void CKartenDlg::ClickAt(QPoint point) {
                 EndHand();
         }
         return;
+    }
+}
+
+void CKartenDlg::TurnNextCard() {
+    if (m_steps.Running())
+        return;
+    if (const std::optional<CKartenzug> dealt = m_model.TurnNextCard()) {
+        ShowCard(*dealt);
+        if (m_model.PendingOutcome())
+            EndHand();
     }
 }
 
@@ -187,6 +209,7 @@ void CKartenDlg::Refresh() {
     m_bankPoints->setText(Text(m_model.BankPointsText()));
     m_net->setText(Text(m_model.NetResultText()));
     m_handOver->setEnabled(m_model.CanHandOver());
+    m_turnCard->setEnabled(!m_model.BankTurn() && !m_model.PendingOutcome());
     m_leave->setEnabled(m_model.CanLeave());
     m_result->Show(m_model.SettledOutcome());
 }

@@ -28,6 +28,7 @@ public:
     // The table the cards lie on and where a place lies on it.
     QWidget* Table() const { return m_table; }
     static QRect PlaceRect(int place);
+    QPushButton* TurnCardButton() const { return m_turnCard; }
     QPushButton* HandOverButton() const { return m_handOver; }
     QPushButton* LeaveButton() const { return m_leave; }
     QLineEdit* PlayerPointsEdit() const { return m_playerPoints; }
@@ -39,6 +40,8 @@ public:
 
     // A click on the table: a free place of the player gets a card.
     void ClickAt(QPoint point);
+    // "Karte aufdecken": the next free place of the player gets a card, for the keyboard.
+    void TurnNextCard();
 
     // Escape, "&Beenden" and the window frame: refused while a hand runs.
     void reject() override;
@@ -55,6 +58,7 @@ private:
     CKarten m_model;
     CAblauf m_steps;
     QWidget* m_table = nullptr;
+    QPushButton* m_turnCard = nullptr;
     QPushButton* m_handOver = nullptr;
     QPushButton* m_leave = nullptr;
     QLineEdit* m_playerPoints = nullptr;

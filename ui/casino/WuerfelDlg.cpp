@@ -1,6 +1,7 @@
 #include "ui/casino/WuerfelDlg.h"
 
 #include "core/texts/Kasino.h"
+#include "core/texts/Zugang.h"
 #include "ui/app/FensterOberflaeche.h"
 #include "ui/app/PlainLabel.h"
 #include "ui/board/Bilder.h"
@@ -88,6 +89,8 @@ CWuerfelDlg::CWuerfelDlg(CKontorixDoc& doc, int stake, CFensterOberflaeche& ui, 
         bold.setBold(true);
         heading->setFont(bold);
         grid->addWidget(heading, top, 0, 1, 4);
+        // The heading names the points beside it for a screen reader.
+        heading->setBuddy(side == ETischseite::Player ? m_playerPoints : m_bankPoints);
         grid->addWidget(side == ETischseite::Player ? m_playerPoints : m_bankPoints, top, 4, 1, 2);
         for (int i = 0; i < CWuerfel::kSideDice; ++i) {
             const int die = first + i;
@@ -248,8 +251,14 @@ void CWuerfelDlg::Settle() {
 // Nothing is pressed while dice roll or the bank plays.
 void CWuerfelDlg::Refresh() {
     const bool busy = m_steps.Running();
-    for (int die = 0; die < CWuerfel::kSideDice; ++die)
+    for (int die = 0; die < CWuerfel::kSideDice; ++die) {
         m_holds[die]->setEnabled(!m_model.BankTurn() && !m_model.PendingOutcome());
+        // Which face the die of the button shows, for a screen reader.
+        const int face = m_model.Die(die);
+        m_holds[die]->setAccessibleDescription(
+            Text(FillIn(m_doc.LoadText(kOffsetDieShows),
+                        {std::to_string(die + 1), face > 0 ? std::to_string(face) : "?"})));
+    }
     m_net->setText(Text(m_model.NetResultText()));
     m_throw->setEnabled(!busy && m_model.CanThrow());
     m_handOver->setEnabled(!busy && m_model.CanHandOver());

@@ -48,6 +48,7 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
       m_amountLabel(PlainLabel()), m_amount(ReadOnly("amount", {}, Qt::AlignRight)) {
     setWindowTitle(Text(doc.LoadText(kOffsetExpansionTitle)));
     m_amountLabel->setObjectName(QStringLiteral("amountLabel"));
+    m_amountLabel->setBuddy(m_amount); // names the amount for a screen reader
     const CFeld& shop = doc.fields[m_model.Field()];
     const CSpieler& player = doc.Current();
 
@@ -57,7 +58,9 @@ CAusbauDlg::CAusbauDlg(CKontorixDoc& doc, int field, QWidget* parent)
 
     auto* shopBox = new QGroupBox(Text(doc.LoadText(kOffsetShopGroup)));
     auto* shopLayout = new QVBoxLayout(shopBox);
-    shopLayout->addWidget(ReadOnly("shop", Text(doc.FieldName(shop.index))));
+    QLineEdit* shopName = ReadOnly("shop", Text(doc.FieldName(shop.index)));
+    shopName->setAccessibleName(shopBox->title());
+    shopLayout->addWidget(shopName);
 
     auto* financesBox = new QGroupBox(Text(doc.LoadText(kOffsetYourFinances)));
     auto* finances = new QFormLayout(financesBox);

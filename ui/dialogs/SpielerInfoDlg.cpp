@@ -51,6 +51,7 @@ QGroupBox* PlayerBlock(const CKontorixDoc& doc, const CSpieler& p,
     top->addLayout(form, 1);
 
     auto* insurances = new QListWidget;
+    insurances->setAccessibleName(Text(doc.LoadText(kOffsetInsurancesLabel)));
     insurances->setWordWrap(true);
     insurances->setResizeMode(QListView::Adjust);
     insurances->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

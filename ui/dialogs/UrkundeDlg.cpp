@@ -27,6 +27,7 @@ QTableWidget* PriceTable(const CUrkunde& deed, const CKontorixDoc& doc) {
     table->setHorizontalHeaderLabels(
         {QString(), Text(doc.LoadText(kOffsetPrice)), Text(doc.LoadText(kOffsetProceeds))});
     table->verticalHeader()->hide();
+    table->setAccessibleName(Text(doc.LoadText(kOffsetPrices)));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);

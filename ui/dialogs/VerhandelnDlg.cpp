@@ -135,7 +135,9 @@ QWidget* CVerhandelnDlg::Side(const std::string& heading, int player, const std:
     portrait->setVisible(portrait->Load(m_doc, m_doc.players[player].pictureFile));
 
     list = ShopList(m_doc, shops);
-    connect(list, &QTreeWidget::itemDoubleClicked, this,
+    list->setAccessibleName(Text(heading));
+    // A double click or Enter: the list is read without a mouse as well.
+    connect(list, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowDeed(item->data(0, Qt::UserRole).toInt()); });
 
     // A shown amount keeps the width it needs at any font; a typed one takes the row's rest.
@@ -146,6 +148,8 @@ QWidget* CVerhandelnDlg::Side(const std::string& heading, int player, const std:
     field->setText(m_editable ? QString::number(cash) : Text(m_doc.FormatMoney(cash)));
     auto* label = PlainLabel(Text(m_doc.LoadText(kOffsetAlsoCash)));
     label->setBuddy(field);
+    // Both sides have a cash field of the same label: the side tells them apart.
+    field->setAccessibleDescription(Text(heading));
     auto* cashRow = new QHBoxLayout;
     cashRow->addWidget(label);
     cashRow->addWidget(field, 1);

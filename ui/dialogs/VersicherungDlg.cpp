@@ -92,6 +92,8 @@ CVersicherungDlg::CVersicherungDlg(CKontorixDoc& doc, COberflaeche& ui, QWidget*
     auto* notInsuredLayout = new QVBoxLayout(notInsuredBox);
     notInsuredLayout->addWidget(m_notInsured);
     notInsuredLayout->addWidget(m_takeOut);
+    m_insured->setAccessibleName(insuredBox->title());
+    m_notInsured->setAccessibleName(notInsuredBox->title());
     auto* lists = new QHBoxLayout;
     lists->addWidget(insuredBox);
     lists->addWidget(notInsuredBox);

@@ -26,6 +26,7 @@ CZeitungDlg::CZeitungDlg(CKontorixDoc& doc, const std::vector<std::string>& warn
     rumours->setWordWrap(true);
     // A long rumour wraps rather than hiding its end.
     auto* list = new QListWidget;
+    list->setAccessibleName(news->title());
     list->setWordWrap(true);
     list->setResizeMode(QListView::Adjust);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,10 +2,12 @@
 
 #include "core/KontorixDoc.h"
 #include "core/texts/Protokoll.h"
+#include "core/texts/Zugang.h"
 #include "files/Programmeinstellungen.h"
 #include "ui/app/Text.h"
 #include "ui/board/KontorixView.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -99,7 +102,8 @@ CProtokollFenster::CProtokollFenster(CKontorixDoc& doc, CProgrammeinstellungen& 
     m_noticesChoice->actions()[NoticesInLog() ? 1 : 0]->setChecked(true);
 
     m_doc.log.SwitchOn(true);
-    m_doc.log.SetListener([this](const CEreignis&) { Add(m_doc.log.Records().size() - 1); });
+    m_doc.log.SetListener(
+        [this](const CEreignis&) { emit EventAdded(Add(m_doc.log.Records().size() - 1)); });
     LanguageChanged();
 }
 
@@ -144,6 +148,15 @@ void CProtokollFenster::LanguageChanged() {
     m_noticesChoice->actions()[1]->setText(Text(m_doc.LoadText(kOffsetLogNoticesInLog)));
     toggleViewAction()->setStatusTip(Text(m_doc.LoadText(kOffsetLogPanePrompt)));
     m_search->setPlaceholderText(Text(m_doc.LoadText(kOffsetLogSearch)));
+    m_search->setAccessibleName(m_search->placeholderText());
+    m_player->setAccessibleName(Text(m_doc.LoadText(kOffsetLogPlayerFilter)));
+    m_group->setAccessibleName(Text(m_doc.LoadText(kOffsetLogKindFilter)));
+    m_lines->setAccessibleName(title);
+    m_player->view()->setAccessibleName(m_player->accessibleName());
+    m_group->view()->setAccessibleName(m_group->accessibleName());
+    // The clear button Qt puts into the field, shown once something is typed.
+    for (QToolButton* clear : m_search->findChildren<QToolButton*>())
+        clear->setAccessibleName(Text(m_doc.LoadText(kOffsetClearSearch)));
     FillFilters();
     Refill();
 }
@@ -186,7 +199,7 @@ void CProtokollFenster::Refill() {
         Add(i);
 }
 
-void CProtokollFenster::Add(size_t record) {
+QString CProtokollFenster::Add(size_t record) {
     const CEreignis& event = m_doc.log.Records()[record];
     if (event.kind == EEreignis::NewGame && m_lines->count() > 0) {
         m_lines->clear();
@@ -198,6 +211,7 @@ void CProtokollFenster::Add(size_t record) {
     item->setToolTip(Text(FillIn(m_doc.LoadText(kOffsetLogTurn), {std::to_string(event.turn)})) +
                      QStringLiteral(": ") + Text(line));
     item->setHidden(!m_filter.Shows(event, line));
+    return item->text();
 }
 
 void CProtokollFenster::Reread() {

@@ -59,12 +59,15 @@ signals:
     void FieldChosen(int field);
     // Every line as it comes, events and notices.
     void LineAdded(const QString& line);
+    // A new event of the game, as its line; not sent when the list is filled anew.
+    void EventAdded(const QString& line);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Add(size_t record);
+    // The record's line, added to the list.
+    QString Add(size_t record);
     void Refill();
     void FillFilters();
     void ApplyFilter();

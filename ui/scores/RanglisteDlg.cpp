@@ -48,6 +48,7 @@ CRanglisteDlg::CRanglisteDlg(const CKontorixDoc& doc, bool entering, COberflaech
     }
 
     auto* rows = new QTreeWidget;
+    rows->setAccessibleName(Text(doc.LoadText(kOffsetHighScoresHeading)));
     rows->setRootIsDecorated(false);
     rows->setSelectionMode(QAbstractItemView::NoSelection);
     rows->setHeaderLabels({QString(), QStringLiteral("Name"), Text(doc.LoadText(kOffsetDate)),

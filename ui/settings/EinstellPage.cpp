@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 CEinstellPage::CEinstellPage(CKontorixDoc& doc, QWidget* parent)
@@ -23,6 +24,9 @@ CEinstellPage::CEinstellPage(CKontorixDoc& doc, QWidget* parent)
 
     auto* fontLabel = PlainLabel(Text(kOffsetMessageFont));
     m_font->setReadOnly(true);
+    // The label's key goes to the button beside the field; the field is named after it too.
+    m_font->setAccessibleName(
+        fontLabel->text().remove(QRegularExpression(QStringLiteral("&(?!&)"))));
     auto* change = new QPushButton(Text(kOffsetChange));
     connect(change, &QPushButton::clicked, this, &CEinstellPage::ChooseFont);
     fontLabel->setBuddy(change);
