@@ -26,6 +26,7 @@ inline constexpr int kOffsetStatsNoRolls = 1321;
 inline constexpr int kOffsetStatsButton = 1322;
 inline constexpr int kOffsetStatsMoneyCaption = 1323;
 inline constexpr int kOffsetStatsLandingsTip = 1324;
+inline constexpr int kOffsetStatsMostLandings = 1325;
 // The sources of money, in the order of EGeldquelle.
 inline constexpr int kOffsetStatsSourceFirst = 1330;
 // The CSV file's headings.

@@ -22,6 +22,7 @@
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QToolBar>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +108,17 @@ TEST(StatistikDlgTest, ChartsShowTheFiguresOfTheRunningGame) {
             EXPECT_DOUBLE_EQ(fair->at(i).y(), expected.rolls * DiceSumShare(kLowestDiceSum + i));
         }
         EXPECT_EQ(dialog.Verdict()->text(), Text(DiceVerdictText(w.doc, JudgeDice(expected))));
+
+        // The heat map's deepest red is named with its count.
+        const auto most = std::max_element(expected.landings.begin(), expected.landings.end());
+        const QString scale =
+            QStringLiteral("Tiefrot: %1, %2-mal")
+                .arg(Text(w.doc.FieldName(static_cast<int>(most - expected.landings.begin()))))
+                .arg(*most);
+        QStringList texts;
+        for (const QLabel* label : dialog.Tabs()->widget(3)->findChildren<QLabel*>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(scale)) << scale.toStdString();
     });
     EXPECT_EQ(w.doc.helpContext, 0) << "the help topic goes back with the dialog";
 }
@@ -215,7 +227,10 @@ TEST_P(StatistikLayoutTest, EveryChartFitsAndIsPictured) {
     } else {
         ExpectLayoutFits(dialog);
     }
-    ExpectTextsFromTable(dialog, w.doc, {dialog.Verdict()->text()});
+    QStringList composed{dialog.Verdict()->text()};
+    for (const QLabel* label : dialog.Tabs()->widget(3)->findChildren<QLabel*>())
+        composed << label->text();
+    ExpectTextsFromTable(dialog, w.doc, composed);
     SaveScreenshot(dialog, QStringLiteral("statistics"), w.doc);
     // Each chart at the size the dialog opens with in the layout.
     const QDir folder(QStringLiteral(KONTORIX_SCREENSHOT_DIR));

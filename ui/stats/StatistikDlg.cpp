@@ -18,7 +18,7 @@
 #include <QChartView>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QHBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -126,9 +126,8 @@ CStatistikDlg::CStatistikDlg(CKontorixDoc& doc, const QImage& board, bool largeL
     connect(m_saveCsv, &QPushButton::clicked, this, [this] { SaveCsv(); });
 
     auto* layout = new QVBoxLayout(this);
-    if (m_figures.rolls == 0) {
+    if (m_figures.rolls == 0)
         layout->addWidget(Caption(doc.LoadText(kOffsetStatsNoRolls)));
-    }
     layout->addWidget(m_tabs, 1);
     layout->addWidget(ok.box);
 
@@ -293,8 +292,16 @@ QWidget* CStatistikDlg::DicePage() {
 }
 
 QWidget* CStatistikDlg::LandingsPage(const QImage& board, bool largeLayout) {
+    // The scale's top, so the colours read as numbers.
+    const auto& landings = m_figures.landings;
+    const auto most = std::max_element(landings.begin(), landings.end());
+    QLabel* scale = nullptr;
+    if (*most > 0)
+        scale = Caption(FillIn(
+            m_doc.LoadText(kOffsetStatsMostLandings),
+            {m_doc.FieldName(static_cast<int>(most - landings.begin())), std::to_string(*most)}));
     return Page(Caption(m_doc.LoadText(kOffsetStatsLandingsCaption)),
-                new CLandingMap(m_doc, board, largeLayout, m_figures.landings), nullptr);
+                new CLandingMap(m_doc, board, largeLayout, landings), scale);
 }
 
 QString CStatistikDlg::Choose(const QString& suggested, int filterOffset) {
@@ -330,7 +337,7 @@ bool CStatistikDlg::Write(const QString& file, const std::string& content) {
 bool CStatistikDlg::SavePicture() {
     QWidget* page = m_tabs->currentWidget();
     const QString title = WithoutMnemonic(m_tabs->tabText(m_tabs->currentIndex()));
-    QString suggested =
+    const QString suggested =
         QStringLiteral("Kontorix-") + title.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
     const QString file = Choose(suggested + QStringLiteral(".png"), kOffsetStatsPictureFilter);
     if (file.isEmpty())
