@@ -38,6 +38,10 @@ public:
 private:
     int QueuedDraw(int a, int b);
 
-    std::mt19937 m_engine;
+    // std::mt19937's parameters, words stored as 32 bits rather than as std::uint_fast32_t (64
+    // on Linux): the same draws, half the state to copy, and a refill the compiler vectorises.
+    std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0df, 11, 0xffffffff, 7,
+                                 0x9d2c5680, 15, 0xefc60000, 18, 1812433253>
+        m_engine;
     std::deque<int> m_queued;
 };

@@ -61,4 +61,22 @@ TEST(ZufallTest, DrawsFollowTheFormulaOverEveryWidthOfRange) {
     }
 }
 
+// The generator is std::mt19937 whatever word type stores it: games played with a seed (the
+// simulator's summaries, the tests' fixed dice) draw the same numbers, also after the state has
+// been refilled a few times (every 624 draws).
+TEST(ZufallTest, DrawsAreThoseOfMt19937AcrossRefills) {
+    for (const std::uint32_t seed : {0u, 7u, 5489u, 0xFFFFFFFFu}) {
+        CZufall random(seed);
+        std::mt19937 raw(seed);
+        for (int draw = 0; draw < 3 * 624 + 5; ++draw) {
+            const auto expected = static_cast<int>(static_cast<std::int64_t>(raw()) + INT_MIN);
+            ASSERT_EQ(random.RandomRange(INT_MIN, INT_MAX), expected)
+                << "seed " << seed << " draw " << draw;
+        }
+        random.Seed(seed);
+        raw.seed(seed);
+        ASSERT_EQ(random.RandomRange(0, 1000), static_cast<int>(raw() % 1001)) << "reseeded";
+    }
+}
+
 } // namespace
