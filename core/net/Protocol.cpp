@@ -20,24 +20,24 @@ constexpr char kTextTag = 't';
 enum class EType { Number, Text, Any };
 
 // A number within [min, max], or a text of at most max bytes.
-struct CValueSpec {
+struct CValueRule {
     EType type = EType::Number;
     std::int64_t min = 0;
     std::int64_t max = 0;
 };
 
-CValueSpec Number(std::int64_t min, std::int64_t max) {
+CValueRule Number(std::int64_t min, std::int64_t max) {
     return {EType::Number, min, max};
 }
-CValueSpec Text(std::int64_t maxBytes) {
+CValueRule Text(std::int64_t maxBytes) {
     return {EType::Text, 0, maxBytes};
 }
 
-struct CKindSpec {
+struct CKindShape {
     EMessageKind kind;
     ESender from;
-    std::vector<CValueSpec> fixed;
-    CValueSpec repeated; // after the fixed values, up to maxRepeats of these
+    std::vector<CValueRule> fixed;
+    CValueRule repeated; // after the fixed values, up to maxRepeats of these
     int maxRepeats = 0;
 };
 
@@ -47,8 +47,8 @@ constexpr std::int64_t kMaxLine = 512;
 constexpr std::int64_t kMaxLines = 2000;
 constexpr std::int64_t kMaxQuestionText = 2048;
 
-const std::vector<CKindSpec>& Kinds() {
-    static const std::vector<CKindSpec> kinds = {
+const std::vector<CKindShape>& Kinds() {
+    static const std::vector<CKindShape> kinds = {
         {EMessageKind::Hello,
          ESender::Client,
          {Number(0, kInt32Max), Text(32), Text(16), Text(kMaxName), Number(0, 1)},
@@ -96,10 +96,10 @@ const std::vector<CKindSpec>& Kinds() {
     return kinds;
 }
 
-const CKindSpec* SpecOf(std::uint8_t kind, ESender from) {
-    for (const CKindSpec& spec : Kinds())
-        if (static_cast<std::uint8_t>(spec.kind) == kind && spec.from == from)
-            return &spec;
+const CKindShape* ShapeOf(std::uint8_t kind, ESender from) {
+    for (const CKindShape& shape : Kinds())
+        if (static_cast<std::uint8_t>(shape.kind) == kind && shape.from == from)
+            return &shape;
     return nullptr;
 }
 
@@ -114,18 +114,18 @@ bool PlainText(std::string_view text) {
 }
 
 // Holds one value against its description.
-ERefusal Check(const CValue& value, const CValueSpec& spec) {
+ERefusal Check(const CValue& value, const CValueRule& rule) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) {
-        if (spec.type == EType::Text)
+        if (rule.type == EType::Text)
             return ERefusal::BadValue;
-        if (spec.type == EType::Number && (*number < spec.min || *number > spec.max))
+        if (rule.type == EType::Number && (*number < rule.min || *number > rule.max))
             return ERefusal::OutOfRange;
         return ERefusal::None;
     }
     const std::string& text = std::get<std::string>(value);
-    if (spec.type == EType::Number)
+    if (rule.type == EType::Number)
         return ERefusal::BadValue;
-    if (static_cast<std::int64_t>(text.size()) > spec.max || !PlainText(text))
+    if (static_cast<std::int64_t>(text.size()) > rule.max || !PlainText(text))
         return ERefusal::BadValue;
     return ERefusal::None;
 }
@@ -207,10 +207,10 @@ CRead Decode(std::string_view bytes, ESender from) {
     const auto count = in.Take(2);
     if (!kind || !count)
         return {std::nullopt, ERefusal::Garbage};
-    const CKindSpec* spec = SpecOf(static_cast<std::uint8_t>(*kind), from);
-    if (!spec)
+    const CKindShape* shape = ShapeOf(static_cast<std::uint8_t>(*kind), from);
+    if (!shape)
         return {std::nullopt, ERefusal::UnknownKind};
-    CMessage message{spec->kind, {}};
+    CMessage message{shape->kind, {}};
     for (std::uint64_t i = 0; i < *count; ++i) {
         const auto tag = in.Take(1);
         if (tag == static_cast<std::uint64_t>(kNumberTag)) {
@@ -232,18 +232,18 @@ CRead Decode(std::string_view bytes, ESender from) {
         return {std::nullopt, ERefusal::Garbage};
 
     // A hello of another protocol version is told so, whatever else it holds.
-    if (spec->kind == EMessageKind::Hello && !message.values.empty()) {
+    if (shape->kind == EMessageKind::Hello && !message.values.empty()) {
         const auto* version = std::get_if<std::int64_t>(&message.values[0]);
         if (version && *version != kProtocolVersion)
             return {std::nullopt, ERefusal::Version, 0};
     }
-    const std::size_t fixed = spec->fixed.size();
+    const std::size_t fixed = shape->fixed.size();
     if (message.values.size() < fixed ||
-        message.values.size() > fixed + static_cast<std::size_t>(spec->maxRepeats))
+        message.values.size() > fixed + static_cast<std::size_t>(shape->maxRepeats))
         return {std::nullopt, ERefusal::BadValue};
     for (std::size_t i = 0; i < message.values.size(); ++i) {
         const ERefusal refusal =
-            Check(message.values[i], i < fixed ? spec->fixed[i] : spec->repeated);
+            Check(message.values[i], i < fixed ? shape->fixed[i] : shape->repeated);
         if (refusal != ERefusal::None)
             return {std::nullopt, refusal, static_cast<int>(i)};
     }
