@@ -12,29 +12,16 @@
 
 #include <sstream>
 
-namespace {
-
-const CKontorixDoc& Fresh() {
-    static const CKontorixDoc fresh = [] {
-        CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
-        OpenDocument(doc);
-        return doc;
-    }();
-    return fresh;
-}
-
-} // namespace
-
 // The input is the log's events; the head that makes them belong to the kept game is put before
 // them, so that the events are read rather than left out.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const CFuzzordner folder;
     static const CFortsetzung autosave(folder.Path());
-    static const bool written = static_cast<bool>(autosave.Write(Fresh()));
+    static const bool written = static_cast<bool>(autosave.Write(FreshGame()));
     Require(written, "the kept game is written");
     static const std::string head = [] {
         std::ostringstream out;
-        WriteLogHead(out, {"Partie", SavedGameDigest(SavedGameLines(Fresh()))});
+        WriteLogHead(out, {"Partie", SavedGameDigest(SavedGameLines(FreshGame()))});
         return out.str();
     }();
     {
@@ -52,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(result.reason.rfind(CFortsetzung::kLogFile, 0) == 0, "the reason names the log");
         return 0;
     }
-    Require(kept.lines == SavedGameLines(Fresh()), "the kept game");
+    Require(kept.lines == SavedGameLines(FreshGame()), "the kept game");
     for (const CEreignis& event : kept.log) {
-        Require(!EventLine(Fresh(), event).empty(), "every event has a line in the pane");
+        Require(!EventLine(FreshGame(), event).empty(), "every event has a line in the pane");
         const int field = event.ShownField();
         Require(field >= -1 && field < kFieldCount, "a line shows a field of the board");
         std::ostringstream out;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KontorixDoc.h"
+#include "files/Konfiguration.h"
 #include "files/Textdatei.h"
 
 #include <cstddef>
@@ -74,4 +76,15 @@ inline void Require(bool holds, const std::string& what) {
         return;
     std::fprintf(stderr, "broken: %s\n", what.c_str());
     std::abort();
+}
+
+// A fresh English game, set up once and copied for every input: setting up a game costs more
+// than reading a file.
+inline const CKontorixDoc& FreshGame() {
+    static const CKontorixDoc fresh = [] {
+        CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
+        OpenDocument(doc);
+        return doc;
+    }();
+    return fresh;
 }

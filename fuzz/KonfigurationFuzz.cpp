@@ -6,16 +6,6 @@
 
 namespace {
 
-// Set up once and copied for every input: setting up a game costs more than reading a file.
-const CKontorixDoc& Fresh() {
-    static const CKontorixDoc fresh = [] {
-        CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
-        OpenDocument(doc);
-        return doc;
-    }();
-    return fresh;
-}
-
 bool Within(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -42,7 +32,7 @@ void CheckRanges(const CKontorixDoc& d) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CKontorixDoc doc = Fresh();
+    CKontorixDoc doc = FreshGame();
     doc.configDir = FuzzFile(data, size, doc.configFile).parent_path();
     const CKonfigErgebnis read = ReadConfiguration(doc);
     ShowReason(read.file.reason);
@@ -57,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto written = ConfigurationLines(doc);
     Require(written.size() == kConfigurationLines, "108 lines written");
-    CKontorixDoc again = Fresh();
+    CKontorixDoc again = FreshGame();
     ApplyConfiguration(again, written);
     Require(ConfigurationLines(again) == written, "written file reads back the same");
     return 0;

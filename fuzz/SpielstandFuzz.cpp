@@ -12,16 +12,6 @@
 
 namespace {
 
-// Set up once and copied for every input: setting up a game costs more than reading a file.
-const CKontorixDoc& Fresh() {
-    static const CKontorixDoc fresh = [] {
-        CKontorixDoc doc(CDokumentStart{{}, {}, kEnglish, true, 1});
-        OpenDocument(doc);
-        return doc;
-    }();
-    return fresh;
-}
-
 void RequireInvariants(const CKontorixDoc& doc, const char* when) {
     const auto broken = CheckInvariants(doc);
     Require(!broken, std::string(when) + ": " + broken.value_or(""));
@@ -30,8 +20,8 @@ void RequireInvariants(const CKontorixDoc& doc, const char* when) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const auto freshLines = SavedGameLines(Fresh());
-    CKontorixDoc doc = Fresh();
+    static const auto freshLines = SavedGameLines(FreshGame());
+    CKontorixDoc doc = FreshGame();
     const auto file = FuzzFile(data, size, "Partie.kxs");
     const CDateiErgebnis result = LoadGame(doc, file);
     if (!result) {
@@ -47,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto saved = SavedGameLines(doc);
     Require(saved.size() == kSavedGameLines, "986 lines written");
     Require(static_cast<bool>(SaveGame(doc, file)), "a loaded game saves");
-    CKontorixDoc again = Fresh();
+    CKontorixDoc again = FreshGame();
     Require(static_cast<bool>(LoadGame(again, file)), "a saved game loads");
     Require(SavedGameLines(again) == saved, "saved game reads back the same");
 

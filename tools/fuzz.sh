@@ -7,12 +7,12 @@
 # fuzz/corpus/<target>/ by hand when it should be replayed by the tests. A crash, a leak, a
 # timeout or a broken promise of a reader stops that target and is kept as an artifact.
 #
-# Targets: konfiguration spielstand fragedatei postkarte rangliste protocol (a "fuzz_" prefix is fine).
+# Targets: konfiguration spielstand fragedatei postkarte rangliste fortsetzung protocol (a "fuzz_" prefix is fine).
 # KONTORIX_FUZZ_BUILD names the build folder (default build-fuzz); KONTORIX_FUZZ_JOBS the build
 # jobs (default 2). Exit status 1 when any target had a finding, 2 on a usage or build error.
 set -uo pipefail
 
-all_targets=(konfiguration spielstand fragedatei postkarte rangliste protocol)
+all_targets=(konfiguration spielstand fragedatei postkarte rangliste fortsetzung protocol)
 
 usage() {
     echo "usage: tools/fuzz.sh SECONDS [target...]   targets: ${all_targets[*]}" >&2
