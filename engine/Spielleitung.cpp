@@ -518,9 +518,10 @@ void CSpielleitung::NewGame(bool showHighScores) {
     m_ui.GameReplaced();
 }
 
-// In a network game this will be the host's seat alone, and only its own decisions.
+// Only a person at this computer takes decisions back here; a person at another computer
+// cannot undo, and nobody undoes theirs.
 bool CSpielleitung::DecidesHere() {
-    return status.setupMode || Seat(m_doc.current).Person();
+    return status.setupMode || Seat(m_doc.current).AtThisComputer();
 }
 
 EUndoLimit CSpielleitung::UndoLimit() {

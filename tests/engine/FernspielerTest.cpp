@@ -187,3 +187,11 @@ TEST_F(FernspielerTest, TheTurnAsksThePersonOverTheLink) {
 }
 
 } // namespace
+
+// Decisions of a person at another computer are not taken back from this one.
+TEST_F(FernspielerTest, UndoIsNotOfferedForAPersonElsewhere) {
+    doc.current = 0;
+    EXPECT_EQ(engine.UndoLimit(), EUndoLimit::NotHere);
+    doc.current = 1;
+    EXPECT_NE(engine.UndoLimit(), EUndoLimit::NotHere);
+}
